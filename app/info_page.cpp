@@ -1,0 +1,137 @@
+#include "info_page.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include "controls/clocks.h"
+#include "controls/qt_text.h"
+#include "controls/widgets.h"
+
+namespace app {
+
+using controls::FontFace;
+using controls::tr8;
+namespace colors = controls::colors;
+
+namespace {
+
+// The emblem: a green leaf over the word Esperanto.
+class Emblem : public QWidget {
+ public:
+  using QWidget::QWidget;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal w = width(), h = height();
+    QPainterPath leaf;
+    leaf.moveTo(w * 0.5, h * 0.08);
+    leaf.cubicTo(w * 0.95, h * 0.2, w * 0.85, h * 0.6, w * 0.5, h * 0.72);
+    leaf.cubicTo(w * 0.15, h * 0.6, w * 0.05, h * 0.2, w * 0.5, h * 0.08);
+    p.setPen(QPen(QColor(0, 90, 0), 1.5));
+    p.setBrush(QColor(0, 150, 40));
+    p.drawPath(leaf);
+    p.setPen(QPen(QColor(200, 240, 200), 1.2));
+    p.drawLine(QPointF(w * 0.5, h * 0.14), QPointF(w * 0.5, h * 0.68));
+    for (int i = 0; i < 3; ++i) {
+      const qreal y = h * (0.28 + i * 0.12);
+      p.drawLine(QPointF(w * 0.5, y + h * 0.06), QPointF(w * 0.32, y));
+      p.drawLine(QPointF(w * 0.5, y + h * 0.06), QPointF(w * 0.68, y));
+    }
+    p.setPen(QColor(0, 100, 0));
+    p.setFont(controls::font(FontFace::Heading, 9, true));
+    p.drawText(QRectF(0, h * 0.74, w, h * 0.24), Qt::AlignCenter, "Esperanto");
+  }
+};
+
+QTextEdit* centredText(QWidget* parent, const char* name, const QRect& r,
+                       const std::vector<std::string>& lines, const QColor& color) {
+  auto* t = controls::make<QTextEdit>(parent, name, r);
+  t->setReadOnly(true);
+  t->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  t->setFont(controls::font(FontFace::Window, 8.5, true));
+  QStringList all;
+  for (const auto& l : lines) all << controls::toQt(l);
+  t->setPlainText(all.join('\n'));
+  QTextCursor c(t->document());
+  c.select(QTextCursor::Document);
+  QTextBlockFormat centre;
+  centre.setAlignment(Qt::AlignHCenter);
+  c.mergeBlockFormat(centre);
+  controls::setTextColor(t, color);
+  t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  return t;
+}
+
+}  // namespace
+
+const std::vector<std::string>& aboutLines() {
+  static const std::vector<std::string> lines = [] {
+    std::vector<std::string> l;
+    for (const char* s : {
+             "Versão 1.31b",
+             "Curso e programa: equipe Tavoko",
+             "",
+             "Este curso é gratuito e está na Internet:",
+             "você pode passá-lo livremente a qualquer",
+             "pessoa interessada. É um método completo de",
+             "gramática e exercícios da língua internacional",
+             "Esperanto. Mas, para falar a língua, é preciso",
+             "vivê-la no dia a dia, e a Internet torna isso",
+             "possível. Você pode aprender mais na página da",
+             "Liga Brasileira de Esperanto (esperanto.org.br)",
+             "e em listas de discussão para iniciantes, onde",
+             "esperantistas do mundo todo ajudam quem está",
+             "começando. Desejamos a você muito sucesso",
+             "nos seus estudos!",
+         })
+      l.push_back(tr8(s));
+    return l;
+  }();
+  return lines;
+}
+
+const std::vector<std::string>& fontNoticeLines() {
+  static const std::vector<std::string> lines = {
+      tr8("_____ Atenção _____ "),
+      tr8("O Esperanto requer fontes especiais para apresentar sua escrita de uma forma "
+          "normal. "),
+      tr8("Para isto você deverá instalar, através do painel de controle do windows (fontes),"),
+      tr8("As fontes true-type (.ttf) que acompanham os arquivos deste curso."),
+  };
+  return lines;
+}
+
+InfoPage::InfoPage(QWidget* parent) : QWidget(parent) {
+  const QColor green(192, 220, 192);
+  auto* panel2 = controls::panel(this, "Panel2", QRect(0, 0, 549, 390), green);
+  auto* title = controls::label(
+      panel2, "RxLabel1", QRect(8, 6, 533, 28), "Tavoko (portugala lingvo) - Brelunda",
+      controls::pixelFont(FontFace::Window, 19, true), colors::kNavy, Qt::AlignCenter);
+  controls::addShadow(title, colors::kWhite);
+  auto* bevel1 = controls::make<QFrame>(panel2, "Bevel1", QRect(8, 38, 533, 3));
+  bevel1->setFrameShape(QFrame::HLine);
+  bevel1->setFrameShadow(QFrame::Raised);
+
+  intro = centredText(panel2, "intro", QRect(8, 46, 400, 252), aboutLines(), colors::kMaroon);
+  intro->setFrameShape(QFrame::NoFrame);
+  controls::setColors(intro, green, colors::kMaroon);
+
+  auto* panel7 = controls::panel(panel2, "Panel7", QRect(424, 58, 110, 110), colors::kWhite);
+  panel7->setFrameShape(QFrame::Box);
+  auto* emblem = controls::make<Emblem>(panel7, "Image2", QRect(4, 4, 102, 102));
+  emblem->setAccessibleName("Emblemo de Esperanto");
+
+  auto* clock =
+      controls::make<controls::DigitalClock>(panel2, "RxClock2", QRect(424, 184, 110, 30));
+  clock->setFont(controls::font(FontFace::Heading, 12, true));
+  controls::setColors(clock, colors::kBlack, QColor(0, 230, 0));
+  clock->setAccessibleName(QString::fromUtf8("Horloĝo"));
+
+  Memo2 = centredText(panel2, "Memo2", QRect(8, 302, 533, 82), fontNoticeLines(), colors::kNavy);
+  Memo2->setFrameShape(QFrame::StyledPanel);
+  Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+}
+
+}  // namespace app

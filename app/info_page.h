@@ -1,0 +1,21 @@
+#pragma once
+// The "Informoj" tab: about text, font notice, emblem and clock.
+#include <QTextEdit>
+#include <QWidget>
+#include <string>
+#include <vector>
+
+namespace app {
+
+class InfoPage : public QWidget {
+ public:
+  explicit InfoPage(QWidget* parent);
+  QTextEdit* intro;
+  QTextEdit* Memo2;
+};
+
+// The about text, line by line, and the font notice (course text).
+const std::vector<std::string>& aboutLines();
+const std::vector<std::string>& fontNoticeLines();
+
+}  // namespace app

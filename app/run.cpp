@@ -1,0 +1,25 @@
+#include "run.h"
+
+#include <QScreen>
+
+#include "app_icon.h"
+#include "main_window.h"
+
+namespace app {
+
+int run(QApplication& application, controls::Platform& platform) {
+  TForm1 form(platform);
+  form.create();
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect area = screen->availableGeometry();
+    form.move(area.center() - QPoint(form.width() / 2, form.height() / 2));
+  }
+  form.show();
+  // An end request made while starting takes effect at the loop's first turn, once the
+  // window has been shown.
+  if (platform.endRequested())
+    QMetaObject::invokeMethod(&application, &QCoreApplication::quit, Qt::QueuedConnection);
+  return application.exec();
+}
+
+}  // namespace app

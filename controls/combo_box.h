@@ -1,0 +1,27 @@
+#pragma once
+// A drop-down list with an edit field. Only the learner's choice of an entry and each
+// edit of the field run the change handler; a selection made by the program runs none.
+// Typing leaves no entry selected (item index -1).
+#include <QComboBox>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace controls {
+
+class ComboBox : public QComboBox {
+ public:
+  ComboBox(QWidget* parent, const std::vector<std::string>& items, const std::string& text);
+
+  int itemIndex() const { return index_; }
+  // Program selection: no handler runs.
+  void selectItem(int index);
+  void setOnChange(std::function<void()> handler) { onChange_ = std::move(handler); }
+  std::string courseText() const;
+
+ private:
+  int index_ = -1;
+  std::function<void()> onChange_;
+};
+
+}  // namespace controls

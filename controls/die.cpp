@@ -1,0 +1,64 @@
+#include "die.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace controls {
+
+Die::Die(QWidget* parent, int face) : QWidget(parent), face_(face) {
+  setCursor(Qt::PointingHandCursor);
+  setFocusPolicy(Qt::StrongFocus);
+}
+
+void Die::setFace(int face) {
+  face_ = face;
+  update();
+}
+
+int Die::nextFace(int current, int draw) {
+  // The five faces other than the current one, in order.
+  const int f = draw + 1;
+  return f >= current ? f + 1 : f;
+}
+
+void Die::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  const qreal s = std::min(width(), height()) - 4;
+  const QRectF box((width() - s) / 2, (height() - s) / 2, s, s);
+  p.setPen(QPen(QColor(60, 60, 60), 1.5));
+  p.setBrush(QColor(250, 250, 245));
+  p.drawRoundedRect(box, s * 0.16, s * 0.16);
+  p.setPen(Qt::NoPen);
+  p.setBrush(face_ == 1 ? QColor(200, 0, 0) : QColor(20, 20, 20));
+  const qreal r = s * 0.09;
+  auto pip = [&](qreal fx, qreal fy) {
+    p.drawEllipse(QPointF(box.left() + fx * s, box.top() + fy * s), r, r);
+  };
+  const qreal a = 0.27, m = 0.5, b = 0.73;
+  if (face_ % 2 == 1) pip(m, m);
+  if (face_ >= 2) pip(a, a), pip(b, b);
+  if (face_ >= 4) pip(b, a), pip(a, b);
+  if (face_ == 6) pip(a, m), pip(b, m);
+  if (hasFocus()) {
+    p.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(box.adjusted(2, 2, -2, -2), s * 0.14, s * 0.14);
+  }
+}
+
+void Die::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onClick_)
+    onClick_();
+}
+
+void Die::keyPressEvent(QKeyEvent* event) {
+  if ((event->key() == Qt::Key_Space || event->key() == Qt::Key_Return) && onClick_) {
+    onClick_();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+}  // namespace controls

@@ -1,0 +1,101 @@
+#include "key_input.h"
+
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QValidator>
+
+#include "qt_text.h"
+
+namespace controls {
+
+namespace {
+
+// Keeps a line edit's content to what course text can hold, also for pasted text.
+class CourseTextValidator : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& input, int&) const override {
+    const QString held = toQt(fromQt(input));
+    if (held != input) input = held;
+    return Acceptable;
+  }
+};
+
+bool isPrintable(const QString& t) {
+  for (QChar c : t)
+    if (c.unicode() < 0x20 || c.unicode() == 0x7F) return false;
+  return !t.isEmpty();
+}
+
+// Runs editing keys' control characters through the handler; true when handled here.
+template <typename Base>
+bool filterKeyEvent(Base* self, QKeyEvent* event, const KeyPressHandler& handler,
+                    const std::function<void(const QString&)>& insert) {
+  if (!handler) return false;
+  const QString t = event->text();
+  if (t.isEmpty() || event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) return false;
+  if (!isPrintable(t) || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+    // Only control characters reach the handler, as a typed character; Delete has none.
+    for (QChar c : t)
+      if (c.unicode() < 0x20) handler(self, static_cast<char>(c.unicode()));
+    return false;  // the key then acts as usual
+  }
+  insert(filterTyped(self, t, handler));
+  event->accept();
+  return true;
+}
+
+}  // namespace
+
+QString filterTyped(QObject* sender, const QString& typed, const KeyPressHandler& handler) {
+  QString out;
+  for (char c : fromQt(typed)) {
+    const char k = handler(sender, c);
+    if (k != 0) out += toQt(std::string(1, k));
+  }
+  return out;
+}
+
+KeyLineEdit::KeyLineEdit(QWidget* parent) : QLineEdit(parent) {
+  setValidator(new CourseTextValidator(this));
+}
+
+void KeyLineEdit::keyPressEvent(QKeyEvent* event) {
+  if (!filterKeyEvent(this, event, onKeyPress_, [this](const QString& s) {
+        if (!s.isEmpty()) insert(s);
+      }))
+    QLineEdit::keyPressEvent(event);
+}
+
+void KeyLineEdit::inputMethodEvent(QInputMethodEvent* event) {
+  if (!onKeyPress_ || event->commitString().isEmpty()) return QLineEdit::inputMethodEvent(event);
+  QInputMethodEvent filtered(event->preeditString(), event->attributes());
+  filtered.setCommitString(filterTyped(this, event->commitString(), onKeyPress_),
+                           event->replacementStart(), event->replacementLength());
+  QLineEdit::inputMethodEvent(&filtered);
+}
+
+KeyTextPad::KeyTextPad(QWidget* parent) : QPlainTextEdit(parent) {}
+
+void KeyTextPad::keyPressEvent(QKeyEvent* event) {
+  if (!filterKeyEvent(this, event, onKeyPress_, [this](const QString& s) {
+        if (!s.isEmpty()) insertPlainText(s);
+      }))
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void KeyTextPad::inputMethodEvent(QInputMethodEvent* event) {
+  if (!onKeyPress_ || event->commitString().isEmpty())
+    return QPlainTextEdit::inputMethodEvent(event);
+  QInputMethodEvent filtered(event->preeditString(), event->attributes());
+  filtered.setCommitString(filterTyped(this, event->commitString(), onKeyPress_),
+                           event->replacementStart(), event->replacementLength());
+  QPlainTextEdit::inputMethodEvent(&filtered);
+}
+
+void KeyTextPad::insertFromMimeData(const QMimeData* source) {
+  if (source && source->hasText()) insertPlainText(toQt(fromQt(source->text())));
+}
+
+}  // namespace controls

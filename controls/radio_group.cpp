@@ -1,0 +1,61 @@
+#include "radio_group.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QRadioButton>
+
+#include "qt_text.h"
+
+namespace controls {
+
+RadioGroup::RadioGroup(QWidget* parent, const std::string& caption,
+                       const std::vector<std::string>& items, int columns)
+    : QGroupBox(toQt(caption), parent), group_(new QButtonGroup(this)) {
+  // Exclusive groups cannot show "no item"; exclusivity is kept by showIndex instead.
+  group_->setExclusive(false);
+  auto* layout = new QGridLayout(this);
+  layout->setContentsMargins(6, caption.empty() ? 2 : 4, 6, 2);
+  layout->setSpacing(0);
+  const int rows = (static_cast<int>(items.size()) + columns - 1) / columns;
+  for (size_t i = 0; i < items.size(); ++i) {
+    auto* b = new QRadioButton(toQt(items[i]), this);
+    b->setAutoExclusive(false);
+    buttons_.push_back(b);
+    group_->addButton(b, static_cast<int>(i));
+    const int row = static_cast<int>(i) % rows, col = static_cast<int>(i) / rows;
+    layout->addWidget(b, row, col);
+  }
+  connect(group_, &QButtonGroup::idClicked, this, [this](int id) {
+    if (id == index_) {
+      showIndex();  // a click on the selected item keeps it selected
+      return;
+    }
+    setItemIndex(id);
+  });
+}
+
+void RadioGroup::showIndex() {
+  for (size_t i = 0; i < buttons_.size(); ++i) {
+    const QSignalBlocker block(buttons_[i]);
+    buttons_[i]->setChecked(static_cast<int>(i) == index_);
+  }
+}
+
+void RadioGroup::setItemIndex(int index) {
+  if (index < -1 || index >= count()) index = -1;
+  if (index == index_) return;
+  index_ = index;
+  showIndex();
+  if (onClick_) onClick_();
+}
+
+void RadioGroup::clearSelection() {
+  index_ = -1;
+  showIndex();
+}
+
+void RadioGroup::setItemFont(const QFont& font) {
+  for (auto* b : buttons_) b->setFont(font);
+}
+
+}  // namespace controls

@@ -1,0 +1,38 @@
+#pragma once
+// A captioned group of radio items with an item index (-1: none). Any change of the
+// index, by the learner or by the program, runs the click handler at once; selecting the
+// item that is already selected runs nothing.
+#include <QGroupBox>
+#include <functional>
+#include <string>
+#include <vector>
+
+class QButtonGroup;
+class QRadioButton;
+
+namespace controls {
+
+class RadioGroup : public QGroupBox {
+ public:
+  RadioGroup(QWidget* parent, const std::string& caption, const std::vector<std::string>& items,
+             int columns = 1);
+
+  int itemIndex() const { return index_; }
+  void setItemIndex(int index);
+  // Clears the selection without running the handler (a new quiz round).
+  void clearSelection();
+  void setOnClick(std::function<void()> handler) { onClick_ = std::move(handler); }
+  int count() const { return static_cast<int>(buttons_.size()); }
+  QRadioButton* button(int index) const { return buttons_.at(static_cast<size_t>(index)); }
+  void setItemFont(const QFont& font);
+
+ private:
+  void showIndex();
+
+  std::vector<QRadioButton*> buttons_;
+  QButtonGroup* group_;
+  int index_ = -1;
+  std::function<void()> onClick_;
+};
+
+}  // namespace controls

@@ -1,0 +1,67 @@
+#include "rich_view.h"
+
+#include <QTextBlock>
+#include <QTextCursor>
+
+#include "qt_text.h"
+
+namespace controls {
+
+RichView::RichView(QWidget* parent) : QTextEdit(parent) {
+  setReadOnly(true);
+  setAcceptRichText(false);
+  setLineWrapMode(QTextEdit::NoWrap);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  color_ = palette().color(QPalette::Text);
+  document()->setUndoRedoEnabled(false);
+}
+
+void RichView::clearLines() {
+  clear();
+  lines_ = 0;
+}
+
+void RichView::insert(QTextCursor& cursor, const std::string& course) {
+  QTextCharFormat format;
+  format.setForeground(color_);
+  if (lines_ > 0) cursor.insertBlock(QTextBlockFormat(), format);
+  cursor.setBlockCharFormat(format);
+  cursor.insertText(toQt(course), format);
+  ++lines_;
+}
+
+void RichView::appendLine(const std::string& course) {
+  appendLines({course});
+}
+
+void RichView::appendLines(const std::vector<std::string>& course) {
+  if (course.empty()) return;
+  setUpdatesEnabled(false);
+  QTextCursor cursor(document());
+  cursor.movePosition(QTextCursor::End);
+  cursor.beginEditBlock();
+  for (const auto& line : course) insert(cursor, line);
+  cursor.endEditBlock();
+  moveCursor(QTextCursor::Start);  // the view opens at its first line
+  setUpdatesEnabled(true);
+}
+
+std::vector<std::string> RichView::lines() const {
+  std::vector<std::string> out;
+  if (lines_ == 0) return out;
+  for (QTextBlock b = document()->begin(); b.isValid(); b = b.next())
+    out.push_back(fromQt(b.text()));
+  return out;
+}
+
+QColor RichView::lineColor(int i) const {
+  const QTextBlock b = document()->findBlockByNumber(i);
+  if (!b.isValid()) return {};
+  for (auto it = b.begin(); !it.atEnd(); ++it)
+    return it.fragment().charFormat().foreground().color();
+  return b.charFormat().foreground().color();
+}
+
+}  // namespace controls

@@ -1,0 +1,97 @@
+#include "dictionary_search.h"
+
+#include <algorithm>
+
+#include "text/data_file.h"
+
+namespace dictionary {
+
+namespace {
+
+const std::string kArrows = "\xBB\xBB\xBB ";  // "»»» "
+
+inline char foldChar(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
+}
+
+// Whether the L bytes of `line` from 1-based `at` fold to `folded`. A window that would
+// run past the end of the line is shorter than the search text and so never equal.
+inline bool windowMatches(const std::string& line, long long at, const std::string& folded) {
+  const auto L = static_cast<long long>(folded.size());
+  if (L > 0 && at + L - 1 > static_cast<long long>(line.size())) return false;
+  const size_t base = static_cast<size_t>(at - 1);
+  for (size_t k = 0; k < folded.size(); ++k)
+    if (foldChar(line[base + k]) != folded[k]) return false;
+  return true;
+}
+
+// The trimmed head of a line, positions 1..p-2, compared without building it.
+bool trimmedHeadEquals(const std::string& line, long long p, const std::string& folded) {
+  long long b = 0, e = std::min<long long>(p - 2, static_cast<long long>(line.size()));
+  if (e <= 0) return folded.empty();
+  while (b < e && static_cast<unsigned char>(line[static_cast<size_t>(b)]) <= 0x20) ++b;
+  while (e > b && static_cast<unsigned char>(line[static_cast<size_t>(e - 1)]) <= 0x20) --e;
+  if (e - b != static_cast<long long>(folded.size())) return false;
+  return windowMatches(line, b + 1, folded);
+}
+
+}  // namespace
+
+const std::string& separatorLine() {
+  static const std::string line(28, '_');
+  return line;
+}
+
+std::string foldAscii(std::string s) {
+  for (char& c : s) c = foldChar(c);
+  return s;
+}
+
+std::vector<SearchEntry> FindExactMatches(const std::string& searchText, MarkerState& markers,
+                                          const std::string& fileName) {
+  const std::string folded = foldAscii(searchText);
+  std::vector<SearchEntry> entries;
+  text::DataFile file(fileName);
+  std::string line;
+  while (file.readLine(line)) {
+    updateMarkers(line, markers);
+    if (!trimmedHeadEquals(line, markers.p, folded)) continue;
+    const DictionaryFields f = cutFields(line, TranslationStart::A, true, markers);
+    entries.push_back({f.head, kArrows + f.middle + f.translation});
+  }
+  return entries;
+}
+
+std::vector<SearchEntry> FindOccurrences(const std::string& searchText, Language language,
+                                         MarkerState& markers, const std::string& fileName) {
+  const std::string folded = foldAscii(searchText);
+  const auto L = static_cast<long long>(folded.size());
+  const bool esperanto = language == Language::Esperanto;
+  const TranslationStart start = esperanto ? TranslationStart::A : TranslationStart::B;
+  std::vector<SearchEntry> entries;
+  text::DataFile file(fileName);
+  std::string line;
+  while (file.readLine(line)) {
+    updateMarkers(line, markers);
+    const auto len = static_cast<long long>(line.size());
+    // Heads: windows inside positions 1..p-2; translations: from the "#" to the end.
+    const long long first = esperanto ? 1 : markers.q;
+    long long last = esperanto ? markers.p - 1 - L : len + 1 - L;
+    if (L > 0) last = std::min(last, len + 1 - L);  // later windows run past the line
+    for (long long s = first; s <= last; ++s) {
+      // A start before position 1 copies from position 1, as every substring does.
+      if (!windowMatches(line, std::max(s, 1LL), folded)) continue;
+      const DictionaryFields f = cutFields(line, start, false, markers);
+      if (esperanto) {
+        entries.push_back({f.head, kArrows + f.middle + f.translation, separatorLine()});
+      } else {
+        entries.push_back(
+            {f.translation, kArrows + kArrows + f.middle + " " + f.head, separatorLine()});
+      }
+      if (static_cast<int>(entries.size()) > kOccurrenceLimit) return entries;
+    }
+  }
+  return entries;
+}
+
+}  // namespace dictionary

@@ -1,0 +1,29 @@
+#pragma once
+// The dictionary search: exact matches of a head, and every occurrence of a letter
+// combination inside the heads or inside the translations. Only ASCII A-Z fold.
+#include <string>
+#include <vector>
+
+#include "dictionary_line.h"
+
+namespace dictionary {
+
+inline constexpr int kOccurrenceLimit = 100;  // a pass stops after hit limit + 1
+
+enum class Language { Esperanto, Portuguese };
+
+// The lines one hit appends to its view.
+using SearchEntry = std::vector<std::string>;
+
+const std::string& separatorLine();  // 28 underscores
+
+// Reads the dictionary from its first line; `markers` is shared by the passes of a click.
+std::vector<SearchEntry> FindExactMatches(const std::string& searchText, MarkerState& markers,
+                                          const std::string& fileName = kDictionaryFileName);
+std::vector<SearchEntry> FindOccurrences(const std::string& searchText, Language language,
+                                         MarkerState& markers,
+                                         const std::string& fileName = kDictionaryFileName);
+
+std::string foldAscii(std::string s);
+
+}  // namespace dictionary

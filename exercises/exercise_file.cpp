@@ -1,0 +1,53 @@
+#include "exercise_file.h"
+
+#include "text/data_file.h"
+#include "text/substring.h"
+
+namespace exercises {
+
+namespace {
+std::string twoDigits(int n) {
+  std::string s = std::to_string(n);
+  return n < 10 ? "0" + s : s;
+}
+bool startsWith(const std::string& line, const char* prefix) {
+  return line.rfind(prefix, 0) == 0;
+}
+}  // namespace
+
+std::string ComposeExerciseKey(int lessonIndex, int setIndex) {
+  const std::string lesson = lessonIndex < 0 ? "00" : twoDigits(lessonIndex + 1);
+  return "*" + lesson + twoDigits(setIndex + 1);
+}
+
+std::vector<ExerciseBlock> ReadExerciseBlocks(text::DataFile& file, const std::string& key) {
+  std::vector<ExerciseBlock> blocks;
+  std::string line;
+  while (file.readLine(line)) {
+    if (line.size() < key.size() || line.compare(0, key.size(), key) != 0) continue;
+    if (!file.readLine(line)) break;
+    ExerciseBlock block;
+    if (startsWith(line, "*D")) {
+      block.drill = true;
+    } else if (!startsWith(line, "*L")) {
+      continue;
+    }
+    if (file.readLine(line)) {
+      block.title = text::copy(line, 3, static_cast<long long>(line.size()));
+      while (file.readLine(line) && !startsWith(line, "@@")) {
+        if (!block.drill || block.items.size() < kDrillCapacity) block.items.push_back(line);
+      }
+    }
+    blocks.push_back(std::move(block));
+  }
+  return blocks;
+}
+
+DrillPosition NextDrillQuestion(int drillPos, int questionNumber, int drillCount) {
+  int pos = drillPos + 2;
+  int number = questionNumber + 1;
+  if (pos + 1 > drillCount) pos = number = 1;
+  return {pos, number};
+}
+
+}  // namespace exercises

@@ -1,0 +1,103 @@
+#include "correlative_panel.h"
+
+#include "controls/widgets.h"
+#include "correlatives.h"
+
+namespace lessons {
+
+using controls::FontFace;
+namespace colors = controls::colors;
+
+namespace {
+
+// "KIO" -> "Kio": only the first letter capital; the rest are plain ASCII letters.
+std::string gridWord(const std::string& word) {
+  std::string w = word;
+  for (size_t i = 1; i < w.size(); ++i)
+    if (w[i] >= 'A' && w[i] <= 'Z') w[i] = static_cast<char>(w[i] + 32);
+  return w;
+}
+
+}  // namespace
+
+CorrelativePanel::CorrelativePanel(QWidget* parent, const CorrelativePanelSetup& s,
+                                   const QRect& geometry)
+    : QFrame(parent) {
+  setObjectName(s.name);
+  setGeometry(geometry);
+  setFrameShape(QFrame::StyledPanel);
+  controls::setColors(this, s.background, colors::kBlack);
+
+  const QFont course = controls::font(FontFace::Course, 9);
+  const QFont courseBold = controls::font(FontFace::Course, 10, true);
+  const int left = 6, groupWidth = 150;
+  prefix_ = controls::make<controls::RadioGroup>(
+      this, s.prefixName, QRect(left, 4, groupWidth, 112), s.prefixCaption, s.prefixItems);
+  suffix_ = controls::make<controls::RadioGroup>(
+      this, s.suffixName, QRect(left, 118, groupWidth, 186), s.suffixCaption, s.suffixItems);
+  prefix_->setItemFont(course);
+  suffix_->setItemFont(course);
+
+  // The result line: prefix + suffix = word, sign, meaning.
+  const int x = left + groupWidth + 8;
+  const int y = 8;
+  labels_[0] = controls::label(this, s.labelNames[0], QRect(x, y, 44, 22), "", courseBold,
+                               colors::kRed, Qt::AlignRight | Qt::AlignVCenter);
+  controls::label(this, "", QRect(x + 46, y, 12, 22), "+", courseBold, colors::kBlack,
+                  Qt::AlignCenter);
+  labels_[1] = controls::label(this, s.labelNames[1], QRect(x + 60, y, 28, 22), "", courseBold,
+                               colors::kGreen);
+  controls::label(this, "", QRect(x + 88, y, 12, 22), "=", courseBold, colors::kBlack,
+                  Qt::AlignCenter);
+  labels_[2] = controls::label(this, s.labelNames[2], QRect(x + 102, y, 72, 22), "", courseBold,
+                               colors::kRed);
+  auto* sign = controls::make<QLabel>(this, "", QRect(x + 174, y, 28, 22));
+  sign->setText(s.meaningSign);
+  sign->setFont(courseBold);
+  sign->setAlignment(Qt::AlignCenter);
+  labels_[3] = controls::label(this, s.labelNames[3], QRect(x + 202, y, width() - x - 208, 22), "",
+                               courseBold, colors::kNavy);
+
+  // The grid: one column per prefix, one row per suffix.
+  const int gridTop = 58, rowH = 26, colW = 58;
+  const int gridLeft = width() - 8 - kPrefixCount * colW;
+  controls::label(this, "", QRect(gridLeft, 34, kPrefixCount * colW, 20),
+                  controls::tr8("Tabelo de Korelativoj"), controls::font(FontFace::Course, 9, true),
+                  colors::kNavy, Qt::AlignCenter);
+  const int split = 4;  // rows of -o -a -u -es, then -e -el -al -am -om
+  const QRect frameRect[2] = {
+      QRect(gridLeft - 4, gridTop - 3, kPrefixCount * colW + 8, split * rowH + 4),
+      QRect(gridLeft - 4, gridTop + split * rowH + 3, kPrefixCount * colW + 8,
+            (kSuffixCount - split) * rowH + 4)};
+  const char* headingText[2] = {"Pronomaj", "Adverbaj"};
+  for (int k = 0; k < 2; ++k) {
+    frames_[k] = controls::make<QFrame>(this, s.frameNames[k], frameRect[k]);
+    frames_[k]->setFrameShape(QFrame::Box);
+    frames_[k]->setFrameShadow(QFrame::Raised);
+    frames_[k]->setLineWidth(1);
+    frames_[k]->setMidLineWidth(1);
+    headings_[k] =
+        controls::label(this, s.headingNames[k],
+                        QRect(x, frameRect[k].top(), gridLeft - x - 10, frameRect[k].height()),
+                        headingText[k], controls::font(FontFace::Course, 9, true), colors::kMaroon,
+                        Qt::AlignRight | Qt::AlignVCenter);
+  }
+  const QFont gridFont = controls::font(FontFace::Course, 9);
+  for (int p = 0; p < kPrefixCount; ++p) {
+    for (int sfx = 0; sfx < kSuffixCount; ++sfx) {
+      const int top = gridTop + sfx * rowH + (sfx >= split ? 6 : 0);
+      controls::label(this, "", QRect(gridLeft + p * colW, top, colW, rowH - 2),
+                      gridWord(CorrelativeWords()[correlativeIndex(p, sfx)]), gridFont,
+                      colors::kBlack, Qt::AlignCenter);
+    }
+  }
+}
+
+void CorrelativePanel::showLookup() {
+  const int p = prefix_->itemIndex(), s = suffix_->itemIndex();
+  if (!validCorrelative(p, s)) return;
+  controls::setCourseText(wordLabel(), CorrelativeWords()[correlativeIndex(p, s)]);
+  controls::setCourseText(meaningLabel(), CorrelativeMeanings()[correlativeIndex(p, s)]);
+}
+
+}  // namespace lessons

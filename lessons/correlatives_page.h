@@ -1,0 +1,25 @@
+#pragma once
+// The "Korelativoj" tab: the correlative table with Esperanto captions.
+#include <QWidget>
+
+#include "controls/event_boundary.h"
+#include "correlative_panel.h"
+
+namespace lessons {
+
+class CorrelativesPage : public QWidget {
+ public:
+  CorrelativesPage(QWidget* parent, controls::EventBoundary& boundary);
+
+  void RadioGroup6Click();
+  void RadioGroup5Click();
+  // The create handler's step: the first correlative and its meaning.
+  void showFirstCorrelative();
+
+  CorrelativePanel* Panel9;
+
+ private:
+  controls::EventBoundary& boundary_;
+};
+
+}  // namespace lessons

@@ -1,0 +1,53 @@
+#include "lesson_file.h"
+
+#include "text/data_file.h"
+
+namespace lessons {
+
+bool isKeyLine(const std::string& line, const std::string& key) {
+  return line.compare(0, 5, key) == 0;
+}
+
+namespace {
+
+// One scan over any line source with `bool next(std::string&)`.
+template <typename Next>
+PageScan scan(Next next, const std::string& key) {
+  PageScan result;
+  std::string line;
+  while (next(line)) {
+    result.anyLineRead = true;
+    if (!isKeyLine(line, key)) continue;
+    result.found = true;
+    // A page the file ends inside shows what was read up to the end.
+    while (next(line)) {
+      if (line.rfind("@", 0) == 0) break;
+      if (line.rfind("-x-", 0) == 0) {
+        result.titles.push_back(line.substr(3));
+      } else if (line.rfind("*", 0) != 0) {
+        result.textLines.push_back(line);
+      }
+    }
+    break;
+  }
+  return result;
+}
+
+}  // namespace
+
+PageScan scanLessonPage(text::DataFile& file, const std::string& key) {
+  return scan([&](std::string& l) { return file.readLine(l); }, key);
+}
+
+PageScan scanLessonPage(const std::vector<std::string>& lines, const std::string& key) {
+  size_t i = 0;
+  return scan(
+      [&](std::string& l) {
+        if (i >= lines.size()) return false;
+        l = lines[i++];
+        return true;
+      },
+      key);
+}
+
+}  // namespace lessons

@@ -1,0 +1,29 @@
+#pragma once
+// The lesson page file: page blocks of a key line (the page key in its first five
+// characters), page lines, and an end line beginning with "@". The first line anywhere
+// whose first five characters equal the key starts the page.
+#include <string>
+#include <vector>
+
+namespace text {
+class DataFile;
+}
+
+namespace lessons {
+
+inline constexpr const char* kLessonFileName = "leciono.txt";
+
+struct PageScan {
+  bool anyLineRead = false;  // decides whether the correlative panel rule applied
+  bool found = false;
+  std::vector<std::string> titles;     // every title line of the page, in order
+  std::vector<std::string> textLines;  // shown behind one blank each
+};
+
+// Reads `file` from where it stands up to the page's end line (or the file's end).
+PageScan scanLessonPage(text::DataFile& file, const std::string& key);
+PageScan scanLessonPage(const std::vector<std::string>& lines, const std::string& key);
+
+bool isKeyLine(const std::string& line, const std::string& key);
+
+}  // namespace lessons

@@ -1,0 +1,25 @@
+#include "lesson_keys.h"
+
+namespace lessons {
+
+namespace {
+std::string twoDigits(int n) {
+  std::string s = std::to_string(n);
+  return n < 10 ? "0" + s : s;
+}
+}  // namespace
+
+std::string LessonCode(int entryIndex) {
+  std::string code = twoDigits(entryIndex);
+  return code == "00" ? "I0" : code;
+}
+
+std::string PageCode(int pageValue) {
+  return twoDigits(pageValue);
+}
+
+std::string PageKey(const std::string& lessonCode, const std::string& pageCode) {
+  return "*" + lessonCode + pageCode;
+}
+
+}  // namespace lessons

@@ -1,0 +1,13 @@
+#pragma once
+// Page keys: "*" + lesson code + page code.
+#include <string>
+
+namespace lessons {
+
+// Entry index -1..12: "I0" for 0, two digits below 10, "0-1" for no entry.
+std::string LessonCode(int entryIndex);
+// Page value 0..10: two digits.
+std::string PageCode(int pageValue);
+std::string PageKey(const std::string& lessonCode, const std::string& pageCode);
+
+}  // namespace lessons

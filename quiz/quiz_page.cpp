@@ -1,0 +1,192 @@
+#include "quiz_page.h"
+
+#include <QLocale>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStyle>
+
+#include "controls/clocks.h"
+#include "controls/widgets.h"
+#include "score_text.h"
+
+namespace quiz {
+
+using controls::FontFace;
+using controls::tr8;
+namespace colors = controls::colors;
+
+namespace {
+
+// The signs' pictures: a cross for a wrong answer, a tick for a right one.
+class SignPicture : public QWidget {
+ public:
+  SignPicture(QWidget* parent, bool right) : QWidget(parent), right_(right) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = QRectF(rect()).adjusted(3, 3, -3, -3);
+    p.setPen(QPen(colors::kWhite, 2));
+    p.setBrush(right_ ? QColor(0, 150, 60) : QColor(170, 0, 0));
+    p.drawEllipse(r);
+    p.setPen(QPen(colors::kYellow, r.width() / 9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    if (right_) {
+      QPainterPath tick;
+      tick.moveTo(r.left() + r.width() * 0.25, r.top() + r.height() * 0.52);
+      tick.lineTo(r.left() + r.width() * 0.43, r.top() + r.height() * 0.70);
+      tick.lineTo(r.left() + r.width() * 0.76, r.top() + r.height() * 0.32);
+      p.drawPath(tick);
+    } else {
+      const qreal a = 0.30, b = 0.70;
+      p.drawLine(QPointF(r.left() + r.width() * a, r.top() + r.height() * a),
+                 QPointF(r.left() + r.width() * b, r.top() + r.height() * b));
+      p.drawLine(QPointF(r.left() + r.width() * b, r.top() + r.height() * a),
+                 QPointF(r.left() + r.width() * a, r.top() + r.height() * b));
+    }
+  }
+
+ private:
+  bool right_;
+};
+
+QFrame* sign(QWidget* parent, const char* name, const QColor& color, bool right,
+             const std::string& caption) {
+  auto* panel = controls::panel(parent, name, QRect(392, 150, 150, 96), color);
+  panel->setFrameShape(QFrame::Panel);
+  panel->setFrameShadow(QFrame::Raised);
+  auto* picture = new SignPicture(panel, right);
+  picture->setGeometry(51, 6, 48, 48);
+  controls::label(panel, "", QRect(4, 60, 142, 28), caption,
+                  controls::font(FontFace::Course, 12, true), colors::kYellow, Qt::AlignCenter);
+  panel->hide();
+  return panel;
+}
+
+}  // namespace
+
+QuizPage::QuizPage(QWidget* parent, controls::EventBoundary& boundary, QuizState& state,
+                   uint64_t seed)
+    : QWidget(parent), boundary_(boundary), state_(state), random_(seed) {
+  controls::setColors(this, QColor(255, 250, 235), colors::kBlack);
+  const QFont course = controls::font(FontFace::Course, 9);
+  const QFont bold = controls::font(FontFace::Course, 9, true);
+
+  auto* title = controls::label(this, "RxLabel12", QRect(8, 2, 370, 26), "Praktiku vian vortaron",
+                                controls::pixelFont(FontFace::Heading, 17, true), colors::kNavy);
+  controls::addShadow(title, QColor(180, 180, 180));
+  Label3 = controls::label(this, "Label3", QRect(8, 30, 376, 22),
+                           tr8("Por starti la demandaron, simple klaku sur la ĵetkubon!"), bold,
+                           colors::kMaroon);
+
+  RxDice1 = controls::make<controls::Die>(this, "RxDice1", QRect(446, 6, 56, 56), 4);
+  RxDice1->setToolTip("Musklaku sur la kubon kaj komencu vian ludon!");
+  RxDice1->setAccessibleName(QString::fromUtf8("Ĵetkubo"));
+  BitBtn1 = controls::make<QPushButton>(this, "BitBtn1", QRect(392, 70, 150, 30));
+  BitBtn1->setText("Nova Demando");
+  BitBtn1->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+  BitBtn1->setToolTip("Musklaku sur la butonon kaj komencu vian ludon!");
+
+  // Option rows: the answer item, the translation, and under it the reveal line.
+  const int top = 56, rowH = 48;
+  RadioGroup2 = controls::make<controls::RadioGroup>(
+      this, "RadioGroup2", QRect(8, top, 52, rowH * kSlots), "",
+      std::vector<std::string>{"1.", "2.", "3.", "4.", "5."});
+  RadioGroup2->setItemFont(bold);
+  const char* optionNames[kSlots] = {"Label4", "Label5", "Label118", "Label119", "Label120"};
+  const char* revealNames[kSlots] = {"Label121", "Label122", "Label123", "Label124", "Label125"};
+  for (int r = 0; r < kSlots; ++r) {
+    const int y = top + r * rowH;
+    options[r] = controls::label(this, optionNames[r], QRect(66, y + 6, 318, 20), "", course,
+                                 colors::kBlack);
+    reveals[r] = controls::label(this, revealNames[r], QRect(66, y + 26, 318, 18), "", course,
+                                 colors::kNavy);
+  }
+
+  Panel10 = sign(this, "Panel10", QColor(200, 0, 0), false, tr8("Ne ĝuste!"));
+  Panel11 = sign(this, "Panel11", colors::kNavy, true, "Tre bone!");
+
+  auto* clock = controls::make<controls::AnalogClock>(this, "RxClock1", QRect(432, 256, 70, 70));
+  clock->setAccessibleName(QString::fromUtf8("Horloĝo"));
+
+  // The score line.
+  const int sy = 310;
+  int x = 8;
+  auto part = [&](const char* name, const std::string& text, int w, const QColor& c) {
+    auto* l = controls::label(this, name, QRect(x, sy, w, 20), text, bold, c);
+    x += w;
+    return l;
+  };
+  part("Label126", "Jen viaj rezultoj", 124, colors::kNavy);
+  RxLabel10 = part("RxLabel10", "000", 36, colors::kRed);
+  part("Label127", "en", 20, colors::kNavy);
+  RxLabel11 = part("RxLabel11", "000", 40, colors::kRed);
+  part("Label128", "(", 10, colors::kNavy);
+  Label129 = part("Label129", "0.00", 44, colors::kRed);
+  Label129->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  part("Label130", " %)", 26, colors::kNavy);
+  RxLabel10->setAlignment(Qt::AlignCenter);
+  RxLabel11->setAlignment(Qt::AlignCenter);
+
+  Button1 = controls::make<QPushButton>(this, "Button1", QRect(8, 338, 170, 30));
+  Button1->setText("Purigu la rezultojn");
+  Memo1 = controls::make<QPlainTextEdit>(this, "Memo1", QRect(200, 338, 100, 30));
+  Memo1->hide();
+
+  RxDice1->setOnClick([this] { boundary_.run([this] { RxDice1Click(); }); });
+  connect(BitBtn1, &QPushButton::clicked, this,
+          [this] { boundary_.run([this] { RxDice1Click(); }); });
+  RadioGroup2->setOnClick([this] {
+    // Clearing at a new round selects nothing and so runs nothing.
+    if (RadioGroup2->itemIndex() >= 0) boundary_.run([this] { RadioGroup2Click(); });
+  });
+  connect(Button1, &QPushButton::clicked, this,
+          [this] { boundary_.run([this] { Button1Click(); }); });
+}
+
+void QuizPage::RxDice1Click() {
+  RxDice1->setFace(controls::Die::nextFace(RxDice1->face(), random_.draw(5)));
+  const QuizRound round = DrawQuizRound(random_);
+  Panel10->hide();
+  Panel11->hide();
+  state_.AnswerPosition = round.answerPosition;
+  controls::setCourseText(Label3, round.question);
+  for (int r = 0; r < kSlots; ++r) {
+    controls::setCourseText(options[r], round.options[r]);
+    controls::setCourseText(reveals[r], round.reveals[r]);
+  }
+  RadioGroup2->setEnabled(true);
+  RadioGroup2->clearSelection();
+  ++state_.RoundCount;
+  for (QLabel* l : reveals) l->hide();
+}
+
+void QuizPage::RadioGroup2Click() {
+  if (state_.RoundCount == 0) state_.RoundCount = 1;
+  const bool right = RadioGroup2->itemIndex() + 1 == state_.AnswerPosition;
+  if (right) {
+    ++state_.CorrectCount;
+    Panel11->show();
+  } else {
+    Panel10->show();
+  }
+  RxLabel10->setText(QString::number(state_.CorrectCount));
+  RxLabel11->setText(QString::number(state_.RoundCount));
+  const QString point = QLocale().decimalPoint();
+  Label129->setText(QString::fromStdString(ScoreText(
+      state_.CorrectCount, state_.RoundCount, point.isEmpty() ? '.' : point.at(0).toLatin1())));
+  RxDice1->setFocus();
+  RadioGroup2->setEnabled(false);
+  for (QLabel* l : reveals) l->show();
+}
+
+void QuizPage::Button1Click() {
+  state_.RoundCount = 0;
+  state_.CorrectCount = 0;
+  RxLabel10->setText("0");
+  RxLabel11->setText("0");
+  Panel10->hide();
+  Panel11->hide();
+}
+
+}  // namespace quiz

@@ -1,0 +1,47 @@
+#pragma once
+// The "Vortara Ludo" tab: the die starts a round of five options, the answer group
+// scores it, and the score line keeps the running percentage.
+#include <QFrame>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <array>
+
+#include "controls/die.h"
+#include "controls/event_boundary.h"
+#include "controls/radio_group.h"
+#include "quiz_round.h"
+#include "quiz_state.h"
+
+namespace quiz {
+
+class QuizPage : public QWidget {
+ public:
+  // The die's creation seeds the quiz's one generator.
+  QuizPage(QWidget* parent, controls::EventBoundary& boundary, QuizState& state, uint64_t seed);
+
+  void RxDice1Click();
+  void RadioGroup2Click();
+  void Button1Click();
+
+  controls::Die* RxDice1;
+  QPushButton* BitBtn1;
+  QLabel* Label3;
+  std::array<QLabel*, kSlots> options;  // Label4, Label5, Label118, Label119, Label120
+  std::array<QLabel*, kSlots> reveals;  // Label121 .. Label125
+  controls::RadioGroup* RadioGroup2;
+  QFrame* Panel10;  // "Ne ĝuste!"
+  QFrame* Panel11;  // "Tre bone!"
+  QLabel* RxLabel10;
+  QLabel* RxLabel11;
+  QLabel* Label129;
+  QPushButton* Button1;
+  QPlainTextEdit* Memo1;
+
+ private:
+  controls::EventBoundary& boundary_;
+  QuizState& state_;
+  QuizRandom random_;
+};
+
+}  // namespace quiz

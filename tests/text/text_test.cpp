@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include "support/temp_dir.h"
+#include "text/course_text.h"
+#include "text/data_file.h"
+#include "text/file_sums.h"
+#include "text/io_error.h"
+#include "text/key_filter.h"
+#include "text/substring.h"
+
+using testing_support::TempWorkDir;
+using testing_support::writeFile;
+
+namespace {
+
+TEST(CourseText, EsperantoLettersSitAtTheirLatin3Bytes) {
+  EXPECT_EQ(text::fromUtf8("ĈĉĜĝĤĥĴĵŜŝŬŭ"), "\xC6\xE6\xD8\xF8\xA6\xB6\xAC\xBC\xDE\xFE\xDD\xFD");
+  EXPECT_EQ(text::fromUtf8("ãçé«»—€"), "\xE3\xE7\xE9\xAB\xBB\x97\x80");
+  EXPECT_EQ(text::toUtf8("\xE6\xF8\xB6\xBC\xFE\xFD"), "ĉĝĥĵŝŭ");
+}
+
+TEST(CourseText, EveryByteRoundTrips) {
+  for (int b = 0; b < 256; ++b) {
+    const std::string one(1, static_cast<char>(b));
+    EXPECT_EQ(text::fromUtf8(text::toUtf8(one)), one) << "byte " << b;
+  }
+}
+
+TEST(CourseText, WhatTheEncodingCannotHoldBecomesAQuestionMark) {
+  // The Windows-1252 characters displaced by the Esperanto letters, other scripts, and
+  // malformed UTF-8 all become "?".
+  EXPECT_EQ(text::fromUtf8("æøþ¦→ł"), "??????");
+  EXPECT_EQ(text::fromUtf8("a\xC3"), "a?");
+  EXPECT_EQ(text::fromUtf8("\xED\xA0\x80"), "?");  // a UTF-16 surrogate
+}
+
+TEST(CourseText, UpperCaseKeepsHAndJWithCircumflexSmall) {
+  EXPECT_EQ(text::toUtf8(text::upperCase(text::fromUtf8("ĉu ĝi ŝanĝiĝas? ĥoro ĵaŭdo ação"))),
+            "ĈU ĜI ŜANĜIĜAS? ĥORO ĵAŬDO AÇÃO");
+}
+
+struct SubstringCase {
+  const char* s;
+  long long start, length;
+  const char* want;
+};
+
+TEST(Substring, CopyNeverReadsOutsideTheString) {
+  const SubstringCase cases[] = {
+      {"abcdef", 2, 3, "bcd"}, {"abcdef", 0, 2, "ab"}, {"abcdef", -5, 2, "ab"},
+      {"abcdef", 5, 10, "ef"}, {"abcdef", 7, 1, ""},   {"abcdef", 3, 0, ""},
+      {"abcdef", 3, -4, ""},   {"", 1, 5, ""},         {"abc", 1, 1LL << 40, "abc"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(text::copy(c.s, c.start, c.length), c.want) << c.s << " " << c.start;
+}
+
+TEST(Substring, TrimRemovesControlCharactersAndBlanksOnly) {
+  EXPECT_EQ(text::trim(" \t\x01 hundo \r\n"), "hundo");
+  EXPECT_EQ(text::trim("\xA0x\xA0"), "\xA0x\xA0");  // a no-break space is text
+  EXPECT_EQ(text::trim("   "), "");
+}
+
+std::vector<std::string> linesOf(const std::string& bytes) {
+  TempWorkDir dir;
+  writeFile("f.txt", bytes);
+  return text::readAllLines("f.txt");
+}
+
+TEST(DataFile, LineBreaksAndEndOfFile) {
+  using V = std::vector<std::string>;
+  EXPECT_EQ(linesOf(""), V{});
+  EXPECT_EQ(linesOf("a\r\nb\r\n"), (V{"a", "b"}));
+  EXPECT_EQ(linesOf("a\rb"), (V{"a", "b"}));    // lone CR, last line unended
+  EXPECT_EQ(linesOf("a\nb\r\n"), (V{"a\nb"}));  // a lone LF is text
+  EXPECT_EQ(linesOf("a\r\r\nb"), (V{"a", "", "b"}));
+  EXPECT_EQ(linesOf("\r\n"), (V{""}));
+  EXPECT_EQ(linesOf("a\r\n\x1A"
+                    "b\r\n"),
+            (V{"a"}));  // 0x1A ends the file
+  EXPECT_EQ(linesOf("ab\x1A"
+                    "cd"),
+            (V{"ab"}));
+  EXPECT_EQ(linesOf(std::string("a\0b", 3)), (V{std::string("a\0b", 3)}));
+}
+
+TEST(DataFile, LinesHaveNoLengthLimit) {
+  const std::string big(300000, 'x');
+  const auto lines = linesOf(big + "\r\n" + big);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0], big);
+  EXPECT_EQ(lines[1], big);
+}
+
+TEST(DataFile, FailuresCarryTheLearnersMessage) {
+  TempWorkDir dir;
+  std::filesystem::create_directory("folder.txt");
+  auto messageOf = [](const std::string& name) {
+    try {
+      text::readAllLines(name);
+    } catch (const text::IoError& e) {
+      return std::string(e.what());
+    }
+    return std::string("no error");
+  };
+  EXPECT_EQ(messageOf("missing.txt"), "File not found");
+  EXPECT_EQ(messageOf("folder.txt"), "File access denied");
+  EXPECT_EQ(messageOf("missing/x.txt"), "File not found");
+}
+
+TEST(FileSums, SumTheLineContent) {
+  TempWorkDir dir;
+  writeFile("a", "ab\r\ncd\r\n");
+  writeFile("b", "dc\r\nba\r\n");
+  EXPECT_EQ(text::FileByteSum("a"), 'a' + 'b' + 'c' + 'd');
+  EXPECT_EQ(text::FileByteSum("a"), text::FileByteSum("b"));  // order does not count
+  writeFile("c", "\xE3\r\n");
+  writeFile("d", "a\r\n");
+  EXPECT_EQ(text::FileByteSum("c") - text::FileByteSum("d"), 130);
+  writeFile("cr", "ab\rcd\r");
+  writeFile("lf", "ab\ncd\n");
+  EXPECT_EQ(text::FileByteSum("cr"), text::FileByteSum("a"));
+  EXPECT_EQ(text::FileByteSum("lf"), text::FileByteSum("a") + 20);
+  EXPECT_EQ(text::FileCharCount("a"), 4);
+  EXPECT_EQ(text::FileCharCount("lf"), 6);
+  writeFile("tail", "ab\r\ncd\r\n\x1Azzzz");
+  EXPECT_EQ(text::FileByteSum("tail"), text::FileByteSum("a"));
+  writeFile("empty", "");
+  writeFile("sub",
+            "\x1A"
+            "abc");
+  EXPECT_EQ(text::FileByteSum("empty"), 0);
+  EXPECT_EQ(text::FileCharCount("sub"), 0);
+}
+
+TEST(FileSums, WrapPast32Bits) {
+  TempWorkDir dir;
+  // 8.5 million bytes of 0xFF pass 2^31 and wrap to a negative sum.
+  const size_t n = 8500000;
+  writeFile("big", std::string(n, '\xFF'));
+  const int64_t exact = static_cast<int64_t>(n) * 255;
+  EXPECT_EQ(text::FileByteSum("big"), static_cast<int32_t>(exact - (int64_t{1} << 32)));
+  EXPECT_LT(text::FileByteSum("big"), 0);
+}
+
+struct KeyCase {
+  const char* typed;     // keys typed one after the other (UTF-8)
+  const char* inserted;  // what the field ends up with (UTF-8)
+  bool pending;          // the flag afterwards
+};
+
+TEST(FilterTypedKey, DeadKeysAndTheirEffects) {
+  const KeyCase cases[] = {
+      {"^c", "ĉ", false}, {"~G", "Ĝ", false},    {"^u", "ŭ", false},     {"~j", "ĵ", false},
+      {"^h", "ĥ", false}, {"^S", "Ŝ", false},    {"^U", "Ŭ", false},     {"^C", "Ĉ", false},
+      {"^a", "a", false}, {"^ ", " ", false},    {"^^s", "ŝ", false},    {"^~H", "Ĥ", false},
+      {"û", "ŭ", false},  {"Û", "Ŭ", false},     {"^û", "ŭ", false},     {"^", "", true},
+      {"~", "", true},    {"^ç", "ç", false},    {"~ã5é", "ã5é", false}, {"^\b", "\b", false},
+      {"c^", "c", true},  {"^x^g", "xĝ", false},
+  };
+  for (const auto& c : cases) {
+    bool pending = false;
+    std::string out;
+    for (char k : text::fromUtf8(c.typed)) {
+      const auto r = text::FilterTypedKey(k, pending);
+      pending = r.deadKeyPending;
+      if (r.insert) out += r.character;
+    }
+    EXPECT_EQ(text::toUtf8(out), c.inserted) << c.typed;
+    EXPECT_EQ(pending, c.pending) << c.typed;
+  }
+}
+
+}  // namespace

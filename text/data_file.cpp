@@ -1,0 +1,113 @@
+#include "data_file.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include "io_error.h"
+
+namespace text {
+
+namespace {
+constexpr size_t kChunk = 64 * 1024;
+constexpr char kEndOfFile = 0x1A;
+}  // namespace
+
+std::string ioMessage(int err) {
+  switch (err) {
+    case ENOENT:
+      return "File not found";
+    case ENOTDIR:
+    case ENAMETOOLONG:
+      return "Path not found";
+    case EACCES:
+    case EPERM:
+    case EISDIR:
+    case EROFS:
+      return "File access denied";
+    case EMFILE:
+    case ENFILE:
+      return "Too many open files";
+    default:
+      return "Disk read error";
+  }
+}
+
+void DataFile::open(const std::string& name) {
+  close();
+  errno = 0;
+  std::FILE* f = std::fopen(name.c_str(), "rb");
+  if (!f) fail(errno ? errno : ENOENT);
+  file_ = f;
+  buf_.resize(kChunk);
+  pos_ = len_ = 0;
+  ended_ = false;
+}
+
+void DataFile::close() {
+  if (file_) std::fclose(file_);
+  file_ = nullptr;
+  ended_ = true;
+  pos_ = len_ = 0;
+}
+
+void DataFile::fail(int err) {
+  close();
+  throw IoError(ioMessage(err));
+}
+
+bool DataFile::fill() {
+  if (ended_ || !file_) return false;
+  errno = 0;
+  len_ = std::fread(buf_.data(), 1, buf_.size(), file_);
+  pos_ = 0;
+  if (len_ == 0) {
+    if (std::ferror(file_)) fail(errno ? errno : EIO);
+    ended_ = true;
+    return false;
+  }
+  return true;
+}
+
+bool DataFile::atEnd() {
+  if (pos_ >= len_ && !fill()) return true;
+  if (buf_[pos_] == kEndOfFile) {
+    ended_ = true;
+    pos_ = len_ = 0;
+    return true;
+  }
+  return false;
+}
+
+bool DataFile::readLine(std::string& line) {
+  line.clear();
+  if (atEnd()) return false;
+  for (;;) {
+    if (pos_ >= len_ && !fill()) return true;
+    const char* start = buf_.data() + pos_;
+    const size_t n = len_ - pos_;
+    size_t i = 0;
+    while (i < n && start[i] != '\r' && start[i] != kEndOfFile) ++i;
+    line.append(start, i);
+    pos_ += i;
+    if (i == n) continue;
+    if (start[i] == kEndOfFile) {
+      ended_ = true;
+      pos_ = len_ = 0;
+      return true;
+    }
+    ++pos_;  // the CR
+    if (pos_ >= len_ && !fill()) return true;
+    if (buf_[pos_] == '\n') ++pos_;
+    return true;
+  }
+}
+
+std::vector<std::string> readAllLines(const std::string& name) {
+  DataFile f(name);
+  std::vector<std::string> lines;
+  std::string line;
+  while (f.readLine(line)) lines.push_back(line);
+  return lines;
+}
+
+}  // namespace text

@@ -1,0 +1,32 @@
+// Writes a PNG of each of the window's seven tabs: tab_screenshots OUT_DIR
+// Run it in the data directory, like the program.
+#include <QApplication>
+#include <QDir>
+#include <QStyleFactory>
+#include <QTabWidget>
+
+#include "app/main_window.h"
+#include "controls/qt_platform.h"
+#include "course_sums.h"
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  QApplication::setStyle(QStyleFactory::create("Fusion"));
+  const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+  QDir().mkpath(out);
+  controls::QtPlatform platform(
+      {course::kExerciseFileByteSum, course::kLessonFileByteSum, course::kDictionaryCharCount});
+  app::TForm1 form(platform);
+  form.create();
+  form.show();
+  for (int i = 0; i < form.PageControl1->count(); ++i) {
+    form.PageControl1->setCurrentIndex(i);
+    QApplication::processEvents();
+    const QString name = QString("%1/tab%2-%3.png")
+                             .arg(out)
+                             .arg(i + 1)
+                             .arg(form.PageControl1->widget(i)->objectName());
+    if (!form.grab().save(name)) return 1;
+  }
+  return 0;
+}

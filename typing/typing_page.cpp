@@ -1,0 +1,120 @@
+#include "typing_page.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QPainter>
+#include <QTextBlock>
+
+#include "controls/widgets.h"
+
+namespace typing {
+
+using controls::FontFace;
+namespace colors = controls::colors;
+
+namespace {
+
+QIcon wasteBin() {
+  QPixmap pm(24, 24);
+  pm.fill(Qt::transparent);
+  QPainter p(&pm);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(QColor(70, 70, 70), 1.4));
+  p.setBrush(QColor(190, 200, 210));
+  p.drawRect(QRectF(6, 7, 12, 15));
+  p.drawRect(QRectF(4, 4, 16, 3));
+  p.drawRect(QRectF(9.5, 2, 5, 2));
+  for (qreal x : {9.0, 12.0, 15.0}) p.drawLine(QPointF(x, 10), QPointF(x, 19));
+  return QIcon(pm);
+}
+
+QIcon memoryChip() {
+  QPixmap pm(24, 24);
+  pm.fill(Qt::transparent);
+  QPainter p(&pm);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(QColor(160, 130, 40), 1.4));
+  for (int i = 0; i < 4; ++i) {
+    const qreal y = 7 + i * 3.5;
+    p.drawLine(QPointF(2, y), QPointF(6, y));
+    p.drawLine(QPointF(18, y), QPointF(22, y));
+  }
+  p.setPen(QPen(QColor(30, 30, 30), 1));
+  p.setBrush(QColor(40, 60, 50));
+  p.drawRoundedRect(QRectF(6, 4, 12, 16), 1.5, 1.5);
+  p.setBrush(QColor(210, 210, 210));
+  p.drawEllipse(QPointF(9, 7), 1.2, 1.2);
+  return QIcon(pm);
+}
+
+QToolButton* pictureButton(QWidget* parent, const char* name, const QRect& r, const char* text,
+                           const QIcon& icon, const char* hint) {
+  auto* b = controls::make<QToolButton>(parent, name, r);
+  b->setIcon(icon);
+  b->setIconSize(QSize(22, 22));
+  b->setText(text);
+  b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+  b->setFocusPolicy(Qt::StrongFocus);
+  b->setToolTip(QString::fromUtf8(hint));
+  return b;
+}
+
+}  // namespace
+
+TypingPage::TypingPage(QWidget* parent, controls::EventBoundary& boundary,
+                       const controls::KeyPressHandler& keyPress)
+    : QWidget(parent), boundary_(boundary) {
+  auto* panel6 = controls::panel(this, "Panel6", QRect(0, 6, 549, 384), QColor(212, 224, 236));
+  controls::label(panel6, "RxLabel5", QRect(8, 2, 300, 24), "Tajpilo por Esperanto",
+                  controls::pixelFont(FontFace::Window, 16, true), colors::kBlack);
+  controls::label(panel6, "Label134", QRect(8, 26, 200, 18), "Latin3-norma",
+                  controls::font(FontFace::Window, 9), colors::kNavy);
+  BitBtn2 = pictureButton(panel6, "BitBtn2", QRect(372, 2, 84, 46), "Purigu", wasteBin(),
+                          "Purigado de la tajpado en la eldonfenestro.");
+  BitBtn3 = pictureButton(panel6, "BitBtn3", QRect(460, 2, 84, 46), "Kopiu", memoryChip(),
+                          "Kopiado de la eldonfenestra tajpado al la vindoza memoro.");
+
+  Memo3 = controls::make<controls::KeyTextPad>(panel6, "Memo3", QRect(1, 52, 547, 289));
+  Memo3->setFont(controls::pixelFont(FontFace::Course, 13));
+  controls::setColors(Memo3, QColor(240, 251, 255), colors::kBlack);
+  Memo3->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  Memo3->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Memo3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Memo3->setTabChangesFocus(true);
+  Memo3->setOnKeyPress(keyPress);
+  Memo3->setAccessibleName("Tajpejo");
+
+  StatusBar1 = controls::make<QStatusBar>(panel6, "StatusBar1", QRect(0, 362, 549, 22));
+  StatusBar1->setSizeGripEnabled(false);
+
+  setTabOrder(Memo3, BitBtn2);
+  setTabOrder(BitBtn2, BitBtn3);
+
+  connect(BitBtn2, &QToolButton::clicked, this,
+          [this] { boundary_.run([this] { BitBtn2Click(); }); });
+  connect(BitBtn3, &QToolButton::clicked, this,
+          [this] { boundary_.run([this] { BitBtn3Click(); }); });
+}
+
+void TypingPage::BitBtn2Click() {
+  Memo3->clear();
+}
+
+QString TypingPage::clipboardText() const {
+  QStringList lines;
+  for (QTextBlock b = Memo3->document()->begin(); b.isValid(); b = b.next()) lines << b.text();
+  return lines.join("\r\n");
+}
+
+void TypingPage::BitBtn3Click() {
+  Memo3->selectAll();
+  if (Memo3->document()->isEmpty()) return;  // the clipboard keeps what it held
+  // Other programs read the clipboard as Unicode: "ĉ" must arrive as U+0109.
+  auto* mime = new QMimeData;
+  mime->setData("text/plain;charset=utf-8", clipboardText().toUtf8());
+  mime->setText(clipboardText());
+  QGuiApplication::clipboard()->setMimeData(mime, QClipboard::Clipboard);
+}
+
+}  // namespace typing

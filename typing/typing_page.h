@@ -1,0 +1,31 @@
+#pragma once
+// The "Tajpilo" tab: a pad for Esperanto typing, "Purigu" and "Kopiu".
+#include <QStatusBar>
+#include <QToolButton>
+
+#include "controls/event_boundary.h"
+#include "controls/key_input.h"
+
+namespace typing {
+
+class TypingPage : public QWidget {
+ public:
+  TypingPage(QWidget* parent, controls::EventBoundary& boundary,
+             const controls::KeyPressHandler& keyPress);
+
+  void BitBtn2Click();
+  void BitBtn3Click();
+
+  // The pad's text for the clipboard: hard breaks as CR LF, wrapped lines as one.
+  QString clipboardText() const;
+
+  QToolButton* BitBtn2;
+  QToolButton* BitBtn3;
+  controls::KeyTextPad* Memo3;
+  QStatusBar* StatusBar1;
+
+ private:
+  controls::EventBoundary& boundary_;
+};
+
+}  // namespace typing
