@@ -60,6 +60,12 @@ void setTextColor(QWidget* w, const QColor& text) {
   w->setPalette(p);
 }
 
+void setCaptionColor(QWidget* w, const QColor& text) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::WindowText, text);
+  w->setPalette(p);
+}
+
 QFrame* panel(QWidget* parent, const char* name, const QRect& geometry, const QColor& color) {
   auto* p = make<QFrame>(parent, name, geometry);
   p->setFrameShape(QFrame::NoFrame);

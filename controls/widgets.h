@@ -35,6 +35,8 @@ QFont pixelFont(FontFace face, int pixels, bool bold = false);
 // Sets a widget's background and text colours.
 void setColors(QWidget* w, const QColor& background, const QColor& text);
 void setTextColor(QWidget* w, const QColor& text);
+// Captions and item texts only, so that indicators keep their own colours.
+void setCaptionColor(QWidget* w, const QColor& text);
 
 // Creates a child with the given form name and geometry.
 template <typename W, typename... Args>

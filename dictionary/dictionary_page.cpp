@@ -78,7 +78,7 @@ DictionaryPage::DictionaryPage(QWidget* parent, controls::EventBoundary& boundar
       controls::make<controls::RadioGroup>(panel1, "RadioGroup1", QRect(304, 4, 239, 46), "",
                                            std::vector<std::string>{"Esperanto", "Portugala"}, 2);
   RadioGroup1->setItemFont(bold);
-  controls::setTextColor(RadioGroup1, colors::kWhite);
+  controls::setCaptionColor(RadioGroup1, colors::kWhite);
   RadioGroup1->setItemIndex(0);
   RadioGroup1->setToolTip("Elektu la lingvon.");
 

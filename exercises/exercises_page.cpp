@@ -47,7 +47,7 @@ ExercisesPage::ExercisesPage(QWidget* parent, controls::EventBoundary& boundary,
                                                      "Ekzercaro", setItems(), 10);
   RadioGroup4->setFont(courseBold);
   RadioGroup4->setItemFont(courseBold);
-  controls::setTextColor(RadioGroup4, colors::kYellow);
+  controls::setCaptionColor(RadioGroup4, colors::kYellow);
   RadioGroup4->setToolTip("Klaku sur la numeron por elekti la ekzercaron.");
 
   Label1 = controls::label(panel4, "Label1", QRect(8, 52, 535, 22), "",

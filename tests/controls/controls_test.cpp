@@ -1,0 +1,130 @@
+// The controls' rules: which changes run a handler, and which run nothing.
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+
+#include "controls/combo_box.h"
+#include "controls/die.h"
+#include "controls/event_boundary.h"
+#include "controls/radio_group.h"
+#include "controls/rich_view.h"
+#include "controls/spin_edit.h"
+#include "support/fake_platform.h"
+#include "text/io_error.h"
+
+class ControlsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void radioGroupRunsItsHandlerForEveryChange() {
+    QWidget parent;
+    controls::RadioGroup group(&parent, "G", {"a", "b", "c"});
+    std::vector<int> seen;
+    group.setOnClick([&] { seen.push_back(group.itemIndex()); });
+    QCOMPARE(group.itemIndex(), -1);
+    group.setItemIndex(1);  // by the program
+    group.setItemIndex(1);  // already selected: nothing
+    parent.show();
+    QTest::mouseClick(group.button(2), Qt::LeftButton);  // by the learner
+    QTest::mouseClick(group.button(2), Qt::LeftButton);  // the selected item again
+    QCOMPARE(seen, (std::vector<int>{1, 2}));
+    QVERIFY(group.button(2)->isChecked());
+    QVERIFY(!group.button(1)->isChecked());
+    group.clearSelection();  // a new quiz round: no handler
+    QCOMPARE(seen.size(), size_t(2));
+    QCOMPARE(group.itemIndex(), -1);
+    QVERIFY(!group.button(2)->isChecked());
+  }
+
+  void spinEditReportsChangesOfTheShownNumberOnly() {
+    QWidget parent;
+    controls::SpinEdit spin(&parent, 0, 10, 10);
+    std::vector<int> seen;
+    spin.setOnChange([&] { seen.push_back(spin.value()); });
+    spin.setValue(10);  // the shown value: nothing
+    spin.setValue(0);
+    parent.show();
+    QTest::keyClick(&spin, Qt::Key_Down);  // beyond the lower bound: nothing
+    QTest::keyClick(&spin, Qt::Key_Up);
+    QTest::keyClick(&spin, Qt::Key_Up);
+    QTest::keyClicks(&spin, "7");  // typing does not change it
+    spin.stepBy(1);
+    QCOMPARE(seen, (std::vector<int>{0, 1, 2, 3}));
+    QCOMPARE(spin.text(), QString("3"));
+  }
+
+  void spinEditUpButtonStepsEveryPageToTheTop() {
+    QWidget parent;
+    controls::SpinEdit spin(&parent, 0, 10, 0);
+    int changes = 0;
+    spin.setOnChange([&] { ++changes; });
+    for (int i = 0; i < 12; ++i) spin.stepUp();
+    QCOMPARE(changes, 10);
+    QCOMPARE(spin.value(), 10);
+  }
+
+  void comboBoxRunsItsHandlerOnlyForTheLearner() {
+    QWidget parent;
+    controls::ComboBox box(&parent, {"Informoj", "Leciono 01", "Leciono 02"}, "Informoj");
+    std::vector<int> seen;
+    box.setOnChange([&] { seen.push_back(box.itemIndex()); });
+    box.selectItem(0);  // by the program: nothing
+    QCOMPARE(box.itemIndex(), 0);
+    parent.show();
+    box.setFocus();
+    QTest::keyClick(&box, Qt::Key_Down);  // the learner steps to the next entry
+    QCOMPARE(seen, std::vector<int>{1});
+    QTest::keyClicks(box.lineEdit(), "x");  // typing: no entry selected
+    QCOMPARE(seen, (std::vector<int>{1, -1}));
+    QCOMPARE(box.itemIndex(), -1);
+  }
+
+  void richViewKeepsItsColourAcrossClearing() {
+    QWidget parent;
+    controls::RichView view(&parent);
+    QVERIFY(!view.holdsText());
+    view.setTextColor(Qt::blue);
+    view.appendLines({"a", "", "b"});
+    QCOMPARE(view.lineCount(), 3);
+    QCOMPARE(view.lines(), (std::vector<std::string>{"a", "", "b"}));
+    QCOMPARE(view.lineColor(2), QColor(Qt::blue));
+    view.clearLines();
+    QVERIFY(!view.holdsText());
+    view.appendLine("c");
+    QCOMPARE(view.lineColor(0), QColor(Qt::blue));
+  }
+
+  void dieNeverRepeatsItsFace() {
+    for (int current = 1; current <= 6; ++current) {
+      std::vector<int> faces;
+      for (int draw = 0; draw < 5; ++draw) faces.push_back(controls::Die::nextFace(current, draw));
+      std::sort(faces.begin(), faces.end());
+      std::vector<int> others;
+      for (int f = 1; f <= 6; ++f)
+        if (f != current) others.push_back(f);
+      QCOMPARE(faces, others);
+    }
+  }
+
+  void boundaryReportsAtTheLevelThatFailed() {
+    testing_support::FakePlatform platform;
+    controls::EventBoundary boundary(platform);
+    std::vector<std::string> steps;
+    auto failing = [&] {
+      boundary.run([&] { throw text::IoError("File not found"); });
+      steps.push_back("outer goes on");
+    };
+    boundary.run(failing);
+    QCOMPARE(steps, std::vector<std::string>{"outer goes on"});
+    QCOMPARE(platform.errors(), std::vector<std::string>{"File not found"});
+    // While the window is created a nested failure ends the outer handler instead.
+    steps.clear();
+    boundary.setCreating(true);
+    boundary.run(failing);
+    QVERIFY(steps.empty());
+    QCOMPARE(platform.errors().size(), size_t(2));
+  }
+};
+
+QTEST_MAIN(ControlsTest)
+#include "controls_test.moc"
