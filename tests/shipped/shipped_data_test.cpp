@@ -1,0 +1,81 @@
+// Guards on the course data as the build ships it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+
+#include "dictionary/dictionary_line.h"
+#include "exercises/exercise_file.h"
+#include "lessons/lesson_file.h"
+#include "text/course_text.h"
+#include "text/data_file.h"
+
+namespace {
+
+const std::string kData = TAVOKO_DATA_DIR;
+const std::string kCourse = TAVOKO_COURSE_DIR;
+
+std::vector<std::string> shipped(const char* name) {
+  return text::readAllLines(kData + "/" + name);
+}
+
+std::vector<std::string> pageKeys() {
+  std::vector<std::string> keys;
+  auto two = [](int n) { return (n < 10 ? "0" : "") + std::to_string(n); };
+  for (int p = 0; p <= 10; ++p) keys.push_back("*I0" + two(p));
+  for (int l = 1; l <= 12; ++l)
+    for (int p = 0; p <= 10; ++p) keys.push_back("*" + two(l) + two(p));
+  return keys;
+}
+
+TEST(ShippedLessons, EveryPageKeyFindsItsPageWithTitleAndText) {
+  const auto lines = shipped("leciono.txt");
+  for (const auto& key : pageKeys()) {
+    const auto page = lessons::scanLessonPage(lines, key);
+    EXPECT_TRUE(page.found) << key;
+    EXPECT_EQ(page.titles.size(), 1u) << key;
+    EXPECT_GE(page.textLines.size(), 10u) << key;
+  }
+}
+
+TEST(ShippedDictionary, ExactlyTheQuizRangeOfCanonicalLines) {
+  const auto lines = shipped("esppor.txt");
+  ASSERT_EQ(lines.size(), 6901u);
+  const std::regex canonical("[^%#]*[^%# ] % \\([a-z.]+\\) # [^%# ][^%#]*");
+  for (size_t i = 0; i < lines.size(); ++i) {
+    EXPECT_TRUE(std::regex_match(lines[i], canonical)) << "line " << i + 1 << ": " << lines[i];
+    dictionary::MarkerState m;
+    const auto f =
+        dictionary::SplitDictionaryLine(lines[i], dictionary::TranslationStart::B, false, m);
+    EXPECT_FALSE(f.head.empty() || f.middle.empty() || f.translation.empty()) << i + 1;
+  }
+}
+
+TEST(ShippedDictionary, EveryVocabularyWordHasAnEntry) {
+  std::set<std::string> heads;
+  for (const auto& line : shipped("esppor.txt")) heads.insert(line.substr(0, line.find(" % ")));
+  const auto lines = shipped("leciono.txt");
+  int words = 0;
+  for (int l = 1; l <= 12; ++l) {
+    // Lesson 6 keeps its vocabulary on page 9: page 10 is the correlative table.
+    const std::string key =
+        "*" + std::string(l < 10 ? "0" : "") + std::to_string(l) + (l == 6 ? "09" : "10");
+    const auto page = lessons::scanLessonPage(lines, key);
+    ASSERT_TRUE(page.found) << key;
+    const std::string dash = text::fromUtf8(" — ");
+    for (const auto& t : page.textLines) {
+      if (t.rfind("  ", 0) != 0 || t.find(dash) == std::string::npos) continue;
+      const std::string word = t.substr(2, t.find(dash) - 2);
+      ++words;
+      EXPECT_TRUE(heads.count(word) ||
+                  heads.count(text::upperCase(word.substr(0, 1)) + word.substr(1)))
+          << key << ": " << text::toUtf8(word);
+    }
+  }
+  EXPECT_GT(words, 400);
+}
+
+}  // namespace
