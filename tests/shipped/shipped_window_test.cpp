@@ -1,0 +1,86 @@
+// The window on the course data as shipped, with the sums built into the program.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <filesystem>
+
+#include "app/main_window.h"
+#include "controls/radio_group.h"
+#include "controls/rich_view.h"
+#include "controls/widgets.h"
+#include "course_sums.h"
+#include "exercises/exercises_page.h"
+#include "lessons/lessons_page.h"
+#include "quiz/quiz_page.h"
+#include "support/fake_platform.h"
+
+class ShippedWindowTest : public QObject {
+  Q_OBJECT
+
+  testing_support::FakePlatform platform_;
+  std::unique_ptr<app::TForm1> form_;
+
+ private slots:
+  void init() {
+    std::filesystem::current_path(TAVOKO_DATA_DIR);
+    platform_ = {};
+    platform_.sums = {course::kExerciseFileByteSum, course::kLessonFileByteSum,
+                      course::kDictionaryCharCount};
+    form_ = std::make_unique<app::TForm1>(platform_);
+    form_->create();
+  }
+  void cleanup() { form_.reset(); }
+
+  void startsQuietlyOnTheInformationTab() {
+    QVERIFY(platform_.shown.empty());
+    QCOMPARE(platform_.endRequests, 0);
+    QCOMPARE(form_->PageControl1->currentIndex(), 0);
+    form_->PageControl1->setCurrentIndex(1);
+    QVERIFY(form_->lessons->RichEdit1->lineCount() > 10);
+    QVERIFY(form_->lessons->titulo->text() != "TAVOKO");
+  }
+
+  void lessonSixShowsTheCorrelativePanelOnItsThreePages() {
+    form_->PageControl1->setCurrentIndex(1);
+    auto* page = form_->lessons;
+    page->ComboBox2->setCurrentIndex(6);
+    emit page->ComboBox2->activated(6);
+    for (int p = 1; p <= 10; ++p) {
+      page->RxSpinEdit1->stepUp();
+      QCOMPARE(!page->Panel8->isHidden(), p == 3 || p == 5 || p == 10);
+    }
+    QVERIFY(platform_.shown.empty());
+  }
+
+  void everySetOfLessonOneLoads() {
+    auto* page = form_->exercises;
+    QCOMPARE(form_->state().exercises.ExerciseKey, std::string("*0101"));
+    for (int s = 0; s < 10; ++s) {
+      page->RadioGroup4->setItemIndex(s);
+      QVERIFY(!controls::courseText(page->Label1).empty());
+      QVERIFY(page->RText2->holdsText() || form_->state().exercises.DrillCount >= 2);
+    }
+    QVERIFY(platform_.shown.empty());
+  }
+
+  void aQuizRoundOnTheShippedDictionary() {
+    auto* quiz = form_->quiz;
+    for (int round = 0; round < 20; ++round) {
+      quiz->BitBtn1->click();
+      QVERIFY(!controls::courseText(quiz->Label3).empty());  // every line is a real entry
+      for (int r = 0; r < 5; ++r) QVERIFY(!controls::courseText(quiz->options[r]).empty());
+      quiz->RadioGroup2->button(round % 5)->click();
+      for (QLabel* l : quiz->reveals) {
+        QVERIFY(!l->isHidden());
+        QVERIFY(controls::courseText(l).size() > 3);
+      }
+    }
+    QCOMPARE(form_->state().quiz.RoundCount, 20);
+  }
+};
+
+QTEST_MAIN(ShippedWindowTest)
+#include "shipped_window_test.moc"
