@@ -1,5 +1,6 @@
 #include "app_icon.h"
 
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -73,10 +74,27 @@ QImage crocodile(int size) {
   return img;
 }
 
+namespace {
+
+// Draws the crocodile at whatever size is asked for, when it is asked for.
+class CrocodileEngine : public QIconEngine {
+ public:
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
+    painter->drawImage(rect, crocodile(std::min(rect.width(), rect.height())));
+  }
+  QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+    return QPixmap::fromImage(crocodile(std::min(size.width(), size.height())));
+  }
+  QIconEngine* clone() const override { return new CrocodileEngine; }
+  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+    return {{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}};
+  }
+};
+
+}  // namespace
+
 QIcon appIcon() {
-  QIcon icon;
-  for (int s : {16, 24, 32, 48, 64, 128, 256}) icon.addPixmap(QPixmap::fromImage(crocodile(s)));
-  return icon;
+  return QIcon(new CrocodileEngine);
 }
 
 }  // namespace app

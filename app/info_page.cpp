@@ -45,22 +45,19 @@ class Emblem : public QWidget {
   }
 };
 
-QTextEdit* centredText(QWidget* parent, const char* name, const QRect& r,
-                       const std::vector<std::string>& lines, const QColor& color) {
-  auto* t = controls::make<QTextEdit>(parent, name, r);
-  t->setReadOnly(true);
+// Read-only, selectable, centred lines: a label lays them out far faster than an editor.
+QLabel* centredText(QWidget* parent, const char* name, const QRect& r,
+                    const std::vector<std::string>& lines, const QColor& color) {
+  auto* t = controls::make<QLabel>(parent, name, r);
+  t->setTextFormat(Qt::PlainText);
   t->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   t->setFont(controls::font(FontFace::Window, 8.5, true));
+  t->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  t->setWordWrap(true);
   QStringList all;
   for (const auto& l : lines) all << controls::toQt(l);
-  t->setPlainText(all.join('\n'));
-  QTextCursor c(t->document());
-  c.select(QTextCursor::Document);
-  QTextBlockFormat centre;
-  centre.setAlignment(Qt::AlignHCenter);
-  c.mergeBlockFormat(centre);
+  t->setText(all.join('\n'));
   controls::setTextColor(t, color);
-  t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   return t;
 }
 
@@ -115,8 +112,6 @@ InfoPage::InfoPage(QWidget* parent) : QWidget(parent) {
   bevel1->setFrameShadow(QFrame::Raised);
 
   intro = centredText(panel2, "intro", QRect(8, 46, 400, 252), aboutLines(), colors::kMaroon);
-  intro->setFrameShape(QFrame::NoFrame);
-  controls::setColors(intro, green, colors::kMaroon);
 
   auto* panel7 = controls::panel(panel2, "Panel7", QRect(424, 58, 110, 110), colors::kWhite);
   panel7->setFrameShape(QFrame::Box);
@@ -131,7 +126,8 @@ InfoPage::InfoPage(QWidget* parent) : QWidget(parent) {
 
   Memo2 = centredText(panel2, "Memo2", QRect(8, 302, 533, 82), fontNoticeLines(), colors::kNavy);
   Memo2->setFrameShape(QFrame::StyledPanel);
-  Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  Memo2->setMargin(4);
+  controls::setColors(Memo2, colors::kWhite, colors::kNavy);
 }
 
 }  // namespace app

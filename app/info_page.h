@@ -1,6 +1,6 @@
 #pragma once
 // The "Informoj" tab: about text, font notice, emblem and clock.
-#include <QTextEdit>
+#include <QLabel>
 #include <QWidget>
 #include <string>
 #include <vector>
@@ -10,8 +10,8 @@ namespace app {
 class InfoPage : public QWidget {
  public:
   explicit InfoPage(QWidget* parent);
-  QTextEdit* intro;
-  QTextEdit* Memo2;
+  QLabel* intro;
+  QLabel* Memo2;
 };
 
 // The about text, line by line, and the font notice (course text).

@@ -7,10 +7,9 @@
 
 namespace controls {
 
-RichView::RichView(QWidget* parent) : QTextEdit(parent) {
+RichView::RichView(QWidget* parent) : QPlainTextEdit(parent) {
   setReadOnly(true);
-  setAcceptRichText(false);
-  setLineWrapMode(QTextEdit::NoWrap);
+  setLineWrapMode(QPlainTextEdit::NoWrap);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -23,27 +22,29 @@ void RichView::clearLines() {
   lines_ = 0;
 }
 
-void RichView::insert(QTextCursor& cursor, const std::string& course) {
-  QTextCharFormat format;
-  format.setForeground(color_);
-  if (lines_ > 0) cursor.insertBlock(QTextBlockFormat(), format);
-  cursor.setBlockCharFormat(format);
-  cursor.insertText(toQt(course), format);
-  ++lines_;
-}
-
 void RichView::appendLine(const std::string& course) {
   appendLines({course});
 }
 
 void RichView::appendLines(const std::vector<std::string>& course) {
   if (course.empty()) return;
+  // One insertion for the whole batch: the document lays it out once.
+  QString joined;
+  for (size_t i = 0; i < course.size(); ++i) {
+    if (i > 0) joined += QChar(u'\n');
+    joined += toQt(course[i]);
+  }
+  QTextCharFormat format;
+  format.setForeground(color_);
   setUpdatesEnabled(false);
   QTextCursor cursor(document());
   cursor.movePosition(QTextCursor::End);
   cursor.beginEditBlock();
-  for (const auto& line : course) insert(cursor, line);
+  if (lines_ > 0) cursor.insertBlock(QTextBlockFormat(), format);
+  cursor.setBlockCharFormat(format);
+  cursor.insertText(joined, format);
   cursor.endEditBlock();
+  lines_ += static_cast<int>(course.size());
   moveCursor(QTextCursor::Start);  // the view opens at its first line
   setUpdatesEnabled(true);
 }

@@ -2,14 +2,14 @@
 // A read-only view of course text lines with a current text colour: each appended line
 // takes the colour current when it is appended, and clearing keeps that colour.
 #include <QColor>
+#include <QPlainTextEdit>
 #include <QTextCursor>
-#include <QTextEdit>
 #include <string>
 #include <vector>
 
 namespace controls {
 
-class RichView : public QTextEdit {
+class RichView : public QPlainTextEdit {
  public:
   explicit RichView(QWidget* parent);
 
@@ -27,8 +27,6 @@ class RichView : public QTextEdit {
   QColor lineColor(int i) const;
 
  private:
-  void insert(QTextCursor& cursor, const std::string& course);
-
   QColor color_;
   int lines_ = 0;
 };

@@ -41,7 +41,8 @@ std::string ScoreText(int correct, int rounds, char decimalSeparator) {
   const int shift = pointPos + 1 - static_cast<int>(kept.size());  // digits to append
   for (int k = 0; k < shift; ++k) scaled *= 10;
   if (shift < 0) scaled = 0;  // below one decimal: rounds to 0.0
-  std::string out = (value < 0 && scaled != 0 ? "-" : "") + std::to_string(scaled / 10);
+  std::string out = value < 0 && scaled != 0 ? "-" : "";
+  out += std::to_string(scaled / 10);
   out += decimalSeparator;
   out += static_cast<char>('0' + scaled % 10);
   return out;

@@ -85,16 +85,18 @@ bool DataFile::readLine(std::string& line) {
     if (pos_ >= len_ && !fill()) return true;
     const char* start = buf_.data() + pos_;
     const size_t n = len_ - pos_;
-    size_t i = 0;
-    while (i < n && start[i] != '\r' && start[i] != kEndOfFile) ++i;
-    line.append(start, i);
-    pos_ += i;
-    if (i == n) continue;
-    if (start[i] == kEndOfFile) {
+    const void* cr = std::memchr(start, '\r', n);
+    const size_t upTo = cr ? static_cast<size_t>(static_cast<const char*>(cr) - start) : n;
+    // A 0x1A before the break ends the file there.
+    if (const void* eof = std::memchr(start, kEndOfFile, upTo)) {
+      line.append(start, static_cast<size_t>(static_cast<const char*>(eof) - start));
       ended_ = true;
       pos_ = len_ = 0;
       return true;
     }
+    line.append(start, upTo);
+    pos_ += upTo;
+    if (!cr) continue;
     ++pos_;  // the CR
     if (pos_ >= len_ && !fill()) return true;
     if (buf_[pos_] == '\n') ++pos_;

@@ -82,7 +82,11 @@ bool startsWith(const std::string& s, const std::string& p) {
 
 std::set<std::string> validKeys(const std::string& lead, int from, int to, int pFrom, int pTo) {
   std::set<std::string> keys;
-  auto two = [](int n) { return (n < 10 ? "0" : "") + std::to_string(n); };
+  auto two = [](int n) {
+    std::string s = std::to_string(n);
+    if (n < 10) s.insert(0, 1, '0');
+    return s;
+  };
   for (int l = from; l <= to; ++l)
     for (int p = pFrom; p <= pTo; ++p) keys.insert("*" + (lead.empty() ? two(l) : lead) + two(p));
   return keys;

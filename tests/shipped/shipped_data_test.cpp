@@ -41,6 +41,19 @@ TEST(ShippedLessons, EveryPageKeyFindsItsPageWithTitleAndText) {
   }
 }
 
+TEST(ShippedExercises, EveryExerciseKeyFindsABlock) {
+  for (int l = 0; l < 12; ++l) {
+    for (int s = 0; s < 10; ++s) {
+      const std::string key = exercises::ComposeExerciseKey(l, s);
+      text::DataFile file(kData + "/ekzerco.txt");
+      const auto blocks = exercises::ReadExerciseBlocks(file, key);
+      ASSERT_EQ(blocks.size(), 1u) << key;
+      EXPECT_TRUE(blocks[0].title && !blocks[0].title->empty()) << key;
+      EXPECT_FALSE(blocks[0].items.empty()) << key;
+    }
+  }
+}
+
 TEST(ShippedDictionary, ExactlyTheQuizRangeOfCanonicalLines) {
   const auto lines = shipped("esppor.txt");
   ASSERT_EQ(lines.size(), 6901u);

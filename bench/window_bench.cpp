@@ -1,0 +1,99 @@
+// Handler times on the real window (offscreen), from the learner's click to the end of
+// the handler, on the shipped data and on ten times its size.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QStyleFactory>
+#include <chrono>
+#include <filesystem>
+
+#include "../tests/support/fake_platform.h"
+#include "app/main_window.h"
+#include "bench_data.h"
+#include "controls/combo_box.h"
+#include "controls/spin_edit.h"
+#include "course_sums.h"
+#include "dictionary/dictionary_page.h"
+#include "lessons/lessons_page.h"
+#include "quiz/quiz_page.h"
+
+namespace {
+
+struct Window {
+  testing_support::FakePlatform platform;
+  std::unique_ptr<app::TForm1> form;
+  explicit Window(int scale) {
+    std::filesystem::current_path(bench::dataDir(scale));
+    platform.sums = {course::kExerciseFileByteSum, course::kLessonFileByteSum,
+                     course::kDictionaryCharCount};
+    form = std::make_unique<app::TForm1>(platform);
+    form->create();
+    form->show();
+    form->PageControl1->setCurrentIndex(1);
+    QApplication::processEvents();
+  }
+};
+
+template <typename Action>
+void timed(benchmark::State& state, Action&& action) {
+  const auto t0 = std::chrono::steady_clock::now();
+  action();
+  const auto t1 = std::chrono::steady_clock::now();
+  state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+}
+
+// A lesson chosen while page 3 of another is shown: two page loads in one click.
+void BM_Window_LessonChangeTwoPages(benchmark::State& state) {
+  Window w(static_cast<int>(state.range(0)));
+  auto* page = w.form->lessons;
+  int lesson = 2;
+  for (auto _ : state) {
+    page->RxSpinEdit1->setValue(3);
+    lesson = lesson == 2 ? 9 : 2;
+    page->ComboBox2->setCurrentIndex(lesson);
+    timed(state, [&] { emit page->ComboBox2->activated(lesson); });
+  }
+  QApplication::processEvents();
+}
+
+// "al" gives one exact match and fills the occurrence view to its limit of 101.
+void BM_Window_EsperantoSearch101(benchmark::State& state) {
+  Window w(static_cast<int>(state.range(0)));
+  auto* page = w.form->dictionary;
+  w.form->PageControl1->setCurrentIndex(4);
+  page->Edit3->setText("al");
+  for (auto _ : state) timed(state, [&] { page->RxSpeedButton1->click(); });
+  state.counters["exact"] = page->RichEdit2->lineCount() / 2;
+  state.counters["occurrences"] = page->RxLabel6->text().toInt();
+}
+
+void BM_Window_QuizRound(benchmark::State& state) {
+  Window w(static_cast<int>(state.range(0)));
+  auto* page = w.form->quiz;
+  w.form->PageControl1->setCurrentIndex(5);
+  for (auto _ : state) timed(state, [&] { page->BitBtn1->click(); });
+}
+
+}  // namespace
+
+BENCHMARK(BM_Window_LessonChangeTwoPages)
+    ->Arg(1)
+    ->Arg(10)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Window_EsperantoSearch101)
+    ->Arg(1)
+    ->Arg(10)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Window_QuizRound)->Arg(1)->Arg(10)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  QApplication::setStyle(QStyleFactory::create("Fusion"));
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
