@@ -1,5 +1,6 @@
 #include "widgets.h"
 
+#include <QFontDatabase>
 #include <QGraphicsDropShadowEffect>
 #include <QPalette>
 
@@ -9,20 +10,36 @@
 namespace controls {
 
 namespace {
+
+// The first installed family of the list. Asking for missing families sends every font
+// request through the fallback search, which costs far more than the request itself.
+QString installed(std::initializer_list<const char*> candidates) {
+  static const QStringList all = QFontDatabase::families();
+  for (const char* family : candidates)
+    if (all.contains(QString::fromLatin1(family), Qt::CaseInsensitive))
+      return QString::fromLatin1(family);
+  return QString::fromLatin1(*candidates.begin());
+}
+
 QStringList families(FontFace face) {
   // DejaVu is the fallback: it holds ĉ ĝ ĥ ĵ ŝ ŭ where the course fonts are missing.
+  static const QString course = installed({"Vuvovu Vo", "DejaVu Sans"});
+  static const QString exercise = installed({"Riravoz Ozi De", "DejaVu Sans"});
+  static const QString heading = installed({"Arial", "Liberation Sans", "DejaVu Sans"});
+  static const QString window = installed({"MS Sans Serif", "DejaVu Sans"});
   switch (face) {
     case FontFace::Course:
-      return {"Vuvovu Vo", "DejaVu Sans"};
+      return {course, "DejaVu Sans"};
     case FontFace::Exercise:
-      return {"Riravoz Ozi De", "DejaVu Sans"};
+      return {exercise, "DejaVu Sans"};
     case FontFace::Heading:
-      return {"Arial", "Liberation Sans", "DejaVu Sans"};
+      return {heading, "DejaVu Sans"};
     case FontFace::Window:
     default:
-      return {"MS Sans Serif", "DejaVu Sans"};
+      return {window, "DejaVu Sans"};
   }
 }
+
 }  // namespace
 
 QFont font(FontFace face, qreal points, bool bold) {

@@ -1,5 +1,8 @@
 #include "correlative_panel.h"
 
+#include <QPainter>
+
+#include "controls/qt_text.h"
 #include "controls/widgets.h"
 #include "correlatives.h"
 
@@ -17,6 +20,37 @@ std::string gridWord(const std::string& word) {
     if (w[i] >= 'A' && w[i] <= 'Z') w[i] = static_cast<char>(w[i] + 32);
   return w;
 }
+
+// The fixed table of the 45 words, drawn in one widget: one column per prefix, one row
+// per suffix, a gap between the pronoun-like and the adverb-like rows.
+class CorrelativeGrid : public QWidget {
+ public:
+  CorrelativeGrid(QWidget* parent, int split, int rowHeight, int gap)
+      : QWidget(parent), split_(split), rowHeight_(rowHeight), gap_(gap) {
+    for (int i = 0; i < kCorrelativeCount; ++i)
+      words_[static_cast<size_t>(i)] =
+          controls::toQt(gridWord(CorrelativeWords()[static_cast<size_t>(i)]));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setPen(palette().color(QPalette::WindowText));
+    const int colW = width() / kPrefixCount;
+    for (int prefix = 0; prefix < kPrefixCount; ++prefix) {
+      for (int suffix = 0; suffix < kSuffixCount; ++suffix) {
+        const int top = suffix * rowHeight_ + (suffix >= split_ ? gap_ : 0);
+        p.drawText(QRect(prefix * colW, top, colW, rowHeight_ - 2), Qt::AlignCenter,
+                   words_[static_cast<size_t>(correlativeIndex(prefix, suffix))]);
+      }
+    }
+  }
+
+ private:
+  std::array<QString, kCorrelativeCount> words_;
+  int split_, rowHeight_, gap_;
+};
 
 }  // namespace
 
@@ -82,15 +116,9 @@ CorrelativePanel::CorrelativePanel(QWidget* parent, const CorrelativePanelSetup&
                         headingText[k], controls::font(FontFace::Course, 9, true), colors::kMaroon,
                         Qt::AlignRight | Qt::AlignVCenter);
   }
-  const QFont gridFont = controls::font(FontFace::Course, 9);
-  for (int p = 0; p < kPrefixCount; ++p) {
-    for (int sfx = 0; sfx < kSuffixCount; ++sfx) {
-      const int top = gridTop + sfx * rowH + (sfx >= split ? 6 : 0);
-      controls::label(this, "", QRect(gridLeft + p * colW, top, colW, rowH - 2),
-                      gridWord(CorrelativeWords()[correlativeIndex(p, sfx)]), gridFont,
-                      colors::kBlack, Qt::AlignCenter);
-    }
-  }
+  auto* grid = new CorrelativeGrid(this, split, rowH, 6);
+  grid->setGeometry(gridLeft, gridTop, kPrefixCount * colW, kSuffixCount * rowH + 6);
+  grid->setFont(controls::font(FontFace::Course, 9));
 }
 
 void CorrelativePanel::showLookup() {
