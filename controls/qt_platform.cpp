@@ -31,6 +31,8 @@ void run(QMessageBox& box, bool endPending) {
   box.button(QMessageBox::Ok)->setText("OK");
   box.setWindowModality(Qt::ApplicationModal);
   centre(box);
+  // Centre again once the box has its final size.
+  QTimer::singleShot(0, &box, [&box] { centre(box); });
   if (endPending) QTimer::singleShot(0, &box, &QMessageBox::accept);
   box.exec();
 }
