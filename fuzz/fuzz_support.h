@@ -1,0 +1,51 @@
+#pragma once
+// Shared by the fuzz targets: a failed invariant aborts with its text, and readers that
+// only take a file name get the input through one scratch file per process.
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#define FUZZ_CHECK(cond)                                                                \
+  do {                                                                                  \
+    if (!(cond)) {                                                                      \
+      std::fprintf(stderr, "%s:%d: invariant failed: %s\n", __FILE__, __LINE__, #cond); \
+      std::abort();                                                                     \
+    }                                                                                   \
+  } while (0)
+
+namespace fuzz {
+
+inline std::string_view asText(const uint8_t* data, size_t size) {
+  return {reinterpret_cast<const char*>(data), size};
+}
+
+// The same file name for every run of the process, so the fuzzer never fills the disk.
+inline const std::string& scratchFile() {
+  static const std::string name = [] {
+    const char* tmp = std::getenv("TMPDIR");
+    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/tavoko-fuzz-XXXXXX";
+    if (!mkdtemp(pattern.data())) std::abort();
+    static std::string dir = pattern;
+    std::atexit([] {
+      std::remove((dir + "/input.txt").c_str());
+      rmdir(dir.c_str());
+    });
+    return pattern + "/input.txt";
+  }();
+  return name;
+}
+
+inline const std::string& writeScratch(std::string_view bytes) {
+  const std::string& name = scratchFile();
+  std::FILE* f = std::fopen(name.c_str(), "wb");
+  if (!f) std::abort();
+  if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size()) std::abort();
+  if (std::fclose(f) != 0) std::abort();
+  return name;
+}
+
+}  // namespace fuzz
