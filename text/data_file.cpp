@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 
 #include "io_error.h"
 
@@ -34,6 +35,11 @@ std::string ioMessage(int err) {
 
 void DataFile::open(const std::string& name) {
   close();
+  // Some C libraries open a directory and fail only at the first read; refuse it here, so
+  // it fails where any other file that cannot be opened does, before a reader changes
+  // anything.
+  std::error_code ec;
+  if (std::filesystem::is_directory(name, ec)) fail(EISDIR);
   errno = 0;
   std::FILE* f = std::fopen(name.c_str(), "rb");
   if (!f) fail(errno ? errno : ENOENT);
