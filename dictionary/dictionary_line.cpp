@@ -1,15 +1,30 @@
 #include "dictionary_line.h"
 
+#include <cstring>
+
 #include "text/substring.h"
 
 namespace dictionary {
 
+namespace {
+
+// 1-based position of the last `c` in the line, or 0.
+long long lastOf(const std::string& line, char c) {
+#ifdef __GLIBC__
+  const void* at = memrchr(line.data(), c, line.size());
+  return at ? static_cast<const char*>(at) - line.data() + 1 : 0;
+#else
+  const size_t at = line.rfind(c);
+  return at == std::string::npos ? 0 : static_cast<long long>(at) + 1;
+#endif
+}
+
+}  // namespace
+
 void updateMarkers(const std::string& line, MarkerState& markers) {
-  const auto len = static_cast<long long>(line.size());
-  for (long long i = 0; i < len; ++i) {
-    if (line[static_cast<size_t>(i)] == '%') markers.p = i + 1;
-    if (line[static_cast<size_t>(i)] == '#') markers.q = i + 1;
-  }
+  // A marker the line lacks keeps the position of the line split before it.
+  if (const long long p = lastOf(line, '%')) markers.p = p;
+  if (const long long q = lastOf(line, '#')) markers.q = q;
 }
 
 DictionaryFields SplitDictionaryLine(const std::string& line, TranslationStart start, bool trimmed,
