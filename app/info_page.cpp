@@ -103,10 +103,10 @@ const std::vector<std::string>& fontNoticeLines() {
 InfoPage::InfoPage(QWidget* parent) : QWidget(parent) {
   const QColor green(192, 220, 192);
   auto* panel2 = controls::panel(this, "Panel2", QRect(0, 0, 549, 390), green);
-  auto* title = controls::label(
-      panel2, "RxLabel1", QRect(8, 6, 533, 28), "Tavoko (portugala lingvo) - Brelunda",
-      controls::pixelFont(FontFace::Window, 19, true), colors::kNavy, Qt::AlignCenter);
-  controls::addShadow(title, colors::kWhite);
+  controls::shadowLabel(panel2, "RxLabel1", QRect(8, 6, 533, 28),
+                        "Tavoko (portugala lingvo) - Brelunda",
+                        controls::pixelFont(FontFace::Window, 19, true), colors::kNavy,
+                        colors::kWhite, Qt::AlignCenter);
   auto* bevel1 = controls::make<QFrame>(panel2, "Bevel1", QRect(8, 38, 533, 3));
   bevel1->setFrameShape(QFrame::HLine);
   bevel1->setFrameShadow(QFrame::Raised);

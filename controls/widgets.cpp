@@ -1,7 +1,7 @@
 #include "widgets.h"
 
 #include <QFontDatabase>
-#include <QGraphicsDropShadowEffect>
+#include <QPainter>
 #include <QPalette>
 
 #include "qt_text.h"
@@ -113,12 +113,42 @@ std::string courseText(const QLabel* l) {
   return fromQt(l->text());
 }
 
-void addShadow(QWidget* w, const QColor& color) {
-  auto* shadow = new QGraphicsDropShadowEffect(w);
-  shadow->setColor(color);
-  shadow->setOffset(1.5, 1.5);
-  shadow->setBlurRadius(0);
-  w->setGraphicsEffect(shadow);
+namespace {
+
+// Draws its text once in the shadow colour, offset, then in its own colour: the look of a
+// drop shadow without an offscreen effect pass.
+class ShadowLabel : public QLabel {
+ public:
+  ShadowLabel(QWidget* parent, const QColor& shadow) : QLabel(parent), shadow_(shadow) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setFont(font());
+    const QRect r = contentsRect();
+    p.setPen(shadow_);
+    p.drawText(r.translated(1, 1), static_cast<int>(alignment()), text());
+    p.setPen(palette().color(QPalette::WindowText));
+    p.drawText(r, static_cast<int>(alignment()), text());
+  }
+
+ private:
+  QColor shadow_;
+};
+
+}  // namespace
+
+QLabel* shadowLabel(QWidget* parent, const char* name, const QRect& geometry,
+                    const std::string& courseText, const QFont& font, const QColor& color,
+                    const QColor& shadow, Qt::Alignment align) {
+  auto* l = new ShadowLabel(parent, shadow);
+  l->setObjectName(name);
+  l->setGeometry(geometry);
+  l->setFont(font);
+  l->setAlignment(align);
+  setTextColor(l, color);
+  setCourseText(l, courseText);
+  return l;
 }
 
 std::string tr8(const char* utf8) {

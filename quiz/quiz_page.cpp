@@ -72,9 +72,9 @@ QuizPage::QuizPage(QWidget* parent, controls::EventBoundary& boundary, QuizState
   const QFont course = controls::font(FontFace::Course, 9);
   const QFont bold = controls::font(FontFace::Course, 9, true);
 
-  auto* title = controls::label(this, "RxLabel12", QRect(8, 2, 370, 26), "Praktiku vian vortaron",
-                                controls::pixelFont(FontFace::Heading, 17, true), colors::kNavy);
-  controls::addShadow(title, QColor(180, 180, 180));
+  controls::shadowLabel(this, "RxLabel12", QRect(8, 2, 370, 26), "Praktiku vian vortaron",
+                        controls::pixelFont(FontFace::Heading, 17, true), colors::kNavy,
+                        QColor(180, 180, 180));
   Label3 = controls::label(this, "Label3", QRect(8, 30, 376, 22),
                            tr8("Por starti la demandaron, simple klaku sur la ĵetkubon!"), bold,
                            colors::kMaroon);
