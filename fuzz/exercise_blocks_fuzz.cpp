@@ -43,10 +43,7 @@ std::vector<ExerciseBlock> model(const std::vector<std::string>& lines, const st
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
-  const size_t keyLength = std::min<size_t>(data[0] % 8, size - 1);
-  const std::string key(fuzz::asText(data + 1, keyLength));
-  const std::string& name =
-      fuzz::writeScratch(fuzz::asText(data + 1 + keyLength, size - 1 - keyLength));
+  const auto [key, name] = fuzz::keyAndFile(data, size);
   const std::vector<std::string> lines = text::readAllLines(name);
 
   text::DataFile file(name);

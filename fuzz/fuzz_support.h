@@ -2,6 +2,7 @@
 // Shared by the fuzz targets: a failed invariant aborts with its text, and readers that
 // only take a file name get the input through one scratch file per process.
 #include <unistd.h>
+#include <algorithm>
 
 #include <cstdint>
 #include <cstdio>
@@ -46,6 +47,19 @@ inline const std::string& writeScratch(std::string_view bytes) {
   if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size()) std::abort();
   if (std::fclose(f) != 0) std::abort();
   return name;
+}
+
+// Inputs of the readers that look for a key: the first byte gives a key length of 0 to 7,
+// the key follows, and the rest becomes the scratch file. Needs size > 0.
+struct KeyedFile {
+  std::string key;
+  const std::string& name;
+};
+
+inline KeyedFile keyAndFile(const uint8_t* data, size_t size) {
+  const size_t keyLength = std::min<size_t>(data[0] % 8, size - 1);
+  return {std::string(asText(data + 1, keyLength)),
+          writeScratch(asText(data + 1 + keyLength, size - 1 - keyLength))};
 }
 
 }  // namespace fuzz

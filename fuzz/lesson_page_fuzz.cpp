@@ -45,10 +45,7 @@ bool same(const lessons::PageScan& a, const lessons::PageScan& b) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   // Keys of 0 to 7 bytes: page keys have five, and the others must not fool the scan.
-  const size_t keyLength = std::min<size_t>(data[0] % 8, size - 1);
-  const std::string key(fuzz::asText(data + 1, keyLength));
-  const std::string& name =
-      fuzz::writeScratch(fuzz::asText(data + 1 + keyLength, size - 1 - keyLength));
+  const auto [key, name] = fuzz::keyAndFile(data, size);
   const std::vector<std::string> lines = text::readAllLines(name);
 
   size_t next = 0;
