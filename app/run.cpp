@@ -1,11 +1,19 @@
 #include "run.h"
 
 #include <QScreen>
+#include <QStyleFactory>
 
 #include "app_icon.h"
 #include "main_window.h"
 
 namespace app {
+
+void setUpApplication() {
+  QApplication::setApplicationName("tavoko");
+  QApplication::setDesktopFileName("tavoko");
+  QApplication::setStyle(QStyleFactory::create("Fusion"));
+  QApplication::setWindowIcon(appIcon());
+}
 
 int run(QApplication& application, controls::Platform& platform) {
   TForm1 form(platform);

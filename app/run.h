@@ -5,6 +5,10 @@
 
 namespace app {
 
+// Name, style and icon of the application: the same for the program and for every tool
+// that shows or measures its window. The fixed-geometry window wants one style everywhere.
+void setUpApplication();
+
 // Start-up after the application object exists: the window is created, its create
 // handler runs, it is shown centred with "Informoj" in front, and the event loop runs
 // until the window closes or an end request takes effect.

@@ -105,28 +105,21 @@ void BM_Floor_StartUpSums(benchmark::State& state) {
       benchmark::DoNotOptimize(byteScan(in(scale, n)));
 }
 
+// Every figure on the shipped data and on ten times its size.
+void bothScales(benchmark::internal::Benchmark* b) {
+  b->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
+}
+
 }  // namespace
 
-BENCHMARK(BM_LessonPageNotFound)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Floor_ByteScan, leciono, "leciono.txt", 1)
-    ->Arg(1)
-    ->Arg(10)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ExerciseSetLoad)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Floor_ByteScan, ekzerco, "ekzerco.txt", 1)
-    ->Arg(1)
-    ->Arg(10)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_EsperantoSearch)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Floor_ByteScan, esppor_twice, "esppor.txt", 2)
-    ->Arg(1)
-    ->Arg(10)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PortugueseSearch)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_QuizRound)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Floor_ByteScan, esppor, "esppor.txt", 1)
-    ->Arg(1)
-    ->Arg(10)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_StartUpSums)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Floor_StartUpSums)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LessonPageNotFound)->Apply(bothScales);
+BENCHMARK_CAPTURE(BM_Floor_ByteScan, leciono, "leciono.txt", 1)->Apply(bothScales);
+BENCHMARK(BM_ExerciseSetLoad)->Apply(bothScales);
+BENCHMARK_CAPTURE(BM_Floor_ByteScan, ekzerco, "ekzerco.txt", 1)->Apply(bothScales);
+BENCHMARK(BM_EsperantoSearch)->Apply(bothScales);
+BENCHMARK_CAPTURE(BM_Floor_ByteScan, esppor_twice, "esppor.txt", 2)->Apply(bothScales);
+BENCHMARK(BM_PortugueseSearch)->Apply(bothScales);
+BENCHMARK(BM_QuizRound)->Apply(bothScales);
+BENCHMARK_CAPTURE(BM_Floor_ByteScan, esppor, "esppor.txt", 1)->Apply(bothScales);
+BENCHMARK(BM_StartUpSums)->Apply(bothScales);
+BENCHMARK(BM_Floor_StartUpSums)->Apply(bothScales);

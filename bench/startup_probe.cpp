@@ -3,7 +3,6 @@
 // working directory; "floor" starts an empty window of the same size with seven empty
 // tabs, the toolkit's own cost.
 #include <QApplication>
-#include <QStyleFactory>
 #include <QTabWidget>
 #include <cstdio>
 #include <cstring>
@@ -11,8 +10,9 @@
 #include <string>
 
 #include "app/main_window.h"
+#include "app/run.h"
+#include "app/shipped_sums.h"
 #include "controls/qt_platform.h"
-#include "course_sums.h"
 
 namespace {
 long residentKb() {
@@ -28,10 +28,9 @@ int main(int argc, char** argv) {
   const bool floor = argc > 1 && std::strcmp(argv[1], "floor") == 0;
   int qtArgc = 1;
   QApplication application(qtArgc, argv);
-  QApplication::setStyle(QStyleFactory::create("Fusion"));
+  app::setUpApplication();
   std::unique_ptr<QWidget> window;
-  controls::QtPlatform platform(
-      {course::kExerciseFileByteSum, course::kLessonFileByteSum, course::kDictionaryCharCount});
+  controls::QtPlatform platform(app::shippedSums());
   if (floor) {
     window = std::make_unique<QWidget>();
     window->setFixedSize(557, 418);

@@ -3,16 +3,16 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QStyleFactory>
 #include <chrono>
 #include <filesystem>
 
 #include "../tests/support/fake_platform.h"
 #include "app/main_window.h"
+#include "app/run.h"
+#include "app/shipped_sums.h"
 #include "bench_data.h"
 #include "controls/combo_box.h"
 #include "controls/spin_edit.h"
-#include "course_sums.h"
 #include "dictionary/dictionary_page.h"
 #include "lessons/lessons_page.h"
 #include "quiz/quiz_page.h"
@@ -24,8 +24,7 @@ struct Window {
   std::unique_ptr<app::TForm1> form;
   explicit Window(int scale) {
     std::filesystem::current_path(bench::dataDir(scale));
-    platform.sums = {course::kExerciseFileByteSum, course::kLessonFileByteSum,
-                     course::kDictionaryCharCount};
+    platform.sums = app::shippedSums();
     form = std::make_unique<app::TForm1>(platform);
     form->create();
     form->show();
@@ -74,24 +73,21 @@ void BM_Window_QuizRound(benchmark::State& state) {
   for (auto _ : state) timed(state, [&] { page->BitBtn1->click(); });
 }
 
+// Click-to-handler times on the shipped data and on ten times its size.
+void bothScales(benchmark::internal::Benchmark* b) {
+  b->Arg(1)->Arg(10)->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
 }  // namespace
 
-BENCHMARK(BM_Window_LessonChangeTwoPages)
-    ->Arg(1)
-    ->Arg(10)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Window_EsperantoSearch101)
-    ->Arg(1)
-    ->Arg(10)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Window_QuizRound)->Arg(1)->Arg(10)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Window_LessonChangeTwoPages)->Apply(bothScales);
+BENCHMARK(BM_Window_EsperantoSearch101)->Apply(bothScales);
+BENCHMARK(BM_Window_QuizRound)->Apply(bothScales);
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
-  QApplication::setStyle(QStyleFactory::create("Fusion"));
+  app::setUpApplication();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

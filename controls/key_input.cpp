@@ -46,6 +46,17 @@ bool filterKeyEvent(Base* self, QKeyEvent* event, const KeyPressHandler& handler
   return true;
 }
 
+// Characters committed by an input method (dead keys, compose) pass the handler as typed
+// ones do; the pre-edit text passes untouched.
+void filterCommit(QObject* sender, QInputMethodEvent* event, const KeyPressHandler& handler,
+                  const std::function<void(QInputMethodEvent*)>& base) {
+  if (!handler || event->commitString().isEmpty()) return base(event);
+  QInputMethodEvent filtered(event->preeditString(), event->attributes());
+  filtered.setCommitString(filterTyped(sender, event->commitString(), handler),
+                           event->replacementStart(), event->replacementLength());
+  base(&filtered);
+}
+
 }  // namespace
 
 QString filterTyped(QObject* sender, const QString& typed, const KeyPressHandler& handler) {
@@ -69,11 +80,8 @@ void KeyLineEdit::keyPressEvent(QKeyEvent* event) {
 }
 
 void KeyLineEdit::inputMethodEvent(QInputMethodEvent* event) {
-  if (!onKeyPress_ || event->commitString().isEmpty()) return QLineEdit::inputMethodEvent(event);
-  QInputMethodEvent filtered(event->preeditString(), event->attributes());
-  filtered.setCommitString(filterTyped(this, event->commitString(), onKeyPress_),
-                           event->replacementStart(), event->replacementLength());
-  QLineEdit::inputMethodEvent(&filtered);
+  filterCommit(this, event, onKeyPress_,
+               [this](QInputMethodEvent* e) { QLineEdit::inputMethodEvent(e); });
 }
 
 KeyTextPad::KeyTextPad(QWidget* parent) : QPlainTextEdit(parent) {}
@@ -86,12 +94,8 @@ void KeyTextPad::keyPressEvent(QKeyEvent* event) {
 }
 
 void KeyTextPad::inputMethodEvent(QInputMethodEvent* event) {
-  if (!onKeyPress_ || event->commitString().isEmpty())
-    return QPlainTextEdit::inputMethodEvent(event);
-  QInputMethodEvent filtered(event->preeditString(), event->attributes());
-  filtered.setCommitString(filterTyped(this, event->commitString(), onKeyPress_),
-                           event->replacementStart(), event->replacementLength());
-  QPlainTextEdit::inputMethodEvent(&filtered);
+  filterCommit(this, event, onKeyPress_,
+               [this](QInputMethodEvent* e) { QPlainTextEdit::inputMethodEvent(e); });
 }
 
 void KeyTextPad::insertFromMimeData(const QMimeData* source) {

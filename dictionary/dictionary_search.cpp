@@ -80,9 +80,7 @@ std::vector<SearchEntry> FindOccurrences(const std::string& searchText, Language
     if (L > 0) last = std::min(last, len + 1 - L);  // later windows run past the line
     for (long long s = first; s <= last; ++s) {
       // A start before position 1 copies from position 1, as every substring does.
-      const long long at = std::max(s, 1LL);
-      if (L > 0 && (at > len || foldChar(line[static_cast<size_t>(at - 1)]) != folded[0])) continue;
-      if (!windowMatches(line, at, folded)) continue;
+      if (!windowMatches(line, std::max(s, 1LL), folded)) continue;
       const DictionaryFields f = cutFields(line, start, false, markers);
       if (esperanto) {
         entries.push_back({f.head, kArrows + f.middle + f.translation, separatorLine()});

@@ -1,5 +1,7 @@
 #include "exercises_page.h"
 
+#include <algorithm>
+
 #include "controls/qt_text.h"
 #include "controls/widgets.h"
 
@@ -127,21 +129,19 @@ void ExercisesPage::RadioGroup4Click() {
   state_.DrillPos = 0;
   const auto blocks = ReadExerciseBlocks(dataFile_, state_.ExerciseKey);
   dataFile_.close();
+  // Every block of the key shows in file order; the last one decides what is visible.
   for (const ExerciseBlock& block : blocks) {
+    if (block.title) controls::setCourseText(Label1, *block.title);
+    for (QWidget* w : drillControls()) w->setVisible(block.drill);
+    RText2->setVisible(!block.drill);
     if (block.drill) {
-      if (block.title) controls::setCourseText(Label1, *block.title);
-      for (QWidget* w : drillControls()) w->show();
-      state_.DrillCount = 0;
-      state_.QuestionNumber = 1;
-      for (const auto& item : block.items)
-        state_.DrillItems[static_cast<size_t>(state_.DrillCount++)] = item;
+      // Positions beyond this drill's count keep what an earlier drill left there.
+      std::copy(block.items.begin(), block.items.end(), state_.DrillItems.begin());
+      state_.DrillCount = static_cast<int>(block.items.size());
       state_.DrillPos = 1;
-      RText2->hide();
+      state_.QuestionNumber = 1;
       showQuestion();
     } else {
-      RText2->show();
-      for (QWidget* w : drillControls()) w->hide();
-      if (block.title) controls::setCourseText(Label1, *block.title);
       RText2->appendLines(block.items);
     }
   }

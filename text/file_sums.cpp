@@ -14,20 +14,26 @@ int32_t byteSumOfLines(const std::string& lineContent) {
   return static_cast<int32_t>(sum);
 }
 
-int32_t FileByteSum(const std::string& name) {
+namespace {
+
+// Adds up `measure` of every line the reader delivers.
+template <typename Measure>
+int32_t sumOverLines(const std::string& name, Measure measure) {
   DataFile f(name);
   std::string line;
   int32_t sum = 0;
-  while (f.readLine(line)) sum = wrapAdd(sum, static_cast<uint32_t>(byteSumOfLines(line)));
+  while (f.readLine(line)) sum = wrapAdd(sum, static_cast<uint32_t>(measure(line)));
   return sum;
 }
 
+}  // namespace
+
+int32_t FileByteSum(const std::string& name) {
+  return sumOverLines(name, byteSumOfLines);
+}
+
 int32_t FileCharCount(const std::string& name) {
-  DataFile f(name);
-  std::string line;
-  int32_t count = 0;
-  while (f.readLine(line)) count = wrapAdd(count, static_cast<uint32_t>(line.size()));
-  return count;
+  return sumOverLines(name, [](const std::string& line) { return line.size(); });
 }
 
 }  // namespace text

@@ -2,20 +2,19 @@
 // Run it in the data directory, like the program.
 #include <QApplication>
 #include <QDir>
-#include <QStyleFactory>
 #include <QTabWidget>
 
 #include "app/main_window.h"
+#include "app/run.h"
+#include "app/shipped_sums.h"
 #include "controls/qt_platform.h"
-#include "course_sums.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
-  QApplication::setStyle(QStyleFactory::create("Fusion"));
+  app::setUpApplication();
   const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
   QDir().mkpath(out);
-  controls::QtPlatform platform(
-      {course::kExerciseFileByteSum, course::kLessonFileByteSum, course::kDictionaryCharCount});
+  controls::QtPlatform platform(app::shippedSums());
   app::TForm1 form(platform);
   form.create();
   form.show();

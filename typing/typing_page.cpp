@@ -111,9 +111,10 @@ void TypingPage::BitBtn3Click() {
   Memo3->selectAll();
   if (Memo3->document()->isEmpty()) return;  // the clipboard keeps what it held
   // Other programs read the clipboard as Unicode: "ĉ" must arrive as U+0109.
+  const QString text = clipboardText();
   auto* mime = new QMimeData;
-  mime->setData("text/plain;charset=utf-8", clipboardText().toUtf8());
-  mime->setText(clipboardText());
+  mime->setData("text/plain;charset=utf-8", text.toUtf8());
+  mime->setText(text);
   QGuiApplication::clipboard()->setMimeData(mime, QClipboard::Clipboard);
 }
 

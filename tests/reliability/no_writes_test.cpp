@@ -15,10 +15,10 @@
 
 #include "app/data_check.h"
 #include "app/main_window.h"
+#include "app/shipped_sums.h"
 #include "controls/combo_box.h"
 #include "controls/radio_group.h"
 #include "controls/spin_edit.h"
-#include "course_sums.h"
 #include "dictionary/dictionary_page.h"
 #include "exercises/exercises_page.h"
 #include "lessons/lessons_page.h"
@@ -110,8 +110,7 @@ class NoWritesTest : public QObject {
 
     {
       testing_support::FakePlatform platform;
-      platform.sums = {course::kExerciseFileByteSum, course::kLessonFileByteSum,
-                       course::kDictionaryCharCount};
+      platform.sums = app::shippedSums();
       app::TForm1 form(platform);
       form.create();
       everyTabOnce(form);

@@ -14,6 +14,7 @@
 #include <random>
 
 #include "app/main_window.h"
+#include "app/shipped_sums.h"
 #include "controls/combo_box.h"
 #include "controls/die.h"
 #include "controls/qt_text.h"
@@ -21,7 +22,6 @@
 #include "controls/rich_view.h"
 #include "controls/spin_edit.h"
 #include "controls/widgets.h"
-#include "course_sums.h"
 #include "dictionary/dictionary_page.h"
 #include "exercises/exercises_page.h"
 #include "lessons/lessons_page.h"
@@ -287,8 +287,7 @@ class RandomSessionTest : public QObject {
     std::filesystem::current_path(TAVOKO_DATA_DIR);
     testing_support::FakePlatform platform;
     platform.seed = kSeed;
-    platform.sums = {course::kExerciseFileByteSum, course::kLessonFileByteSum,
-                     course::kDictionaryCharCount};
+    platform.sums = app::shippedSums();
     app::TForm1 form(platform);
     form.create();
     QVERIFY(platform.shown.empty());

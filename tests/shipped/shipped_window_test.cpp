@@ -8,10 +8,10 @@
 #include <filesystem>
 
 #include "app/main_window.h"
+#include "app/shipped_sums.h"
 #include "controls/radio_group.h"
 #include "controls/rich_view.h"
 #include "controls/widgets.h"
-#include "course_sums.h"
 #include "exercises/exercises_page.h"
 #include "lessons/lessons_page.h"
 #include "quiz/quiz_page.h"
@@ -27,8 +27,7 @@ class ShippedWindowTest : public QObject {
   void init() {
     std::filesystem::current_path(TAVOKO_DATA_DIR);
     platform_ = {};
-    platform_.sums = {course::kExerciseFileByteSum, course::kLessonFileByteSum,
-                      course::kDictionaryCharCount};
+    platform_.sums = app::shippedSums();
     form_ = std::make_unique<app::TForm1>(platform_);
     form_->create();
   }
