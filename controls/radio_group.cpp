@@ -2,7 +2,9 @@
 
 #include <QButtonGroup>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QRadioButton>
+#include <algorithm>
 
 #include "qt_text.h"
 
@@ -24,6 +26,7 @@ RadioGroup::RadioGroup(QWidget* parent, const std::string& caption,
     group_->addButton(b, static_cast<int>(i));
     const int row = static_cast<int>(i) % rows, col = static_cast<int>(i) / rows;
     layout->addWidget(b, row, col);
+    b->installEventFilter(this);
   }
   connect(group_, &QButtonGroup::idClicked, this, [this](int id) {
     if (id == index_) {
@@ -47,6 +50,23 @@ void RadioGroup::setItemIndex(int index) {
   index_ = index;
   showIndex();
   if (onClick_) onClick_();
+}
+
+bool RadioGroup::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return false;
+  const int key = static_cast<QKeyEvent*>(event)->key();
+  const int step = (key == Qt::Key_Down || key == Qt::Key_Right) ? 1
+                   : (key == Qt::Key_Up || key == Qt::Key_Left)  ? -1
+                                                                 : 0;
+  if (step == 0) return false;
+  const auto at = std::find(buttons_.begin(), buttons_.end(), watched);
+  if (at == buttons_.end()) return false;
+  const int next = static_cast<int>(at - buttons_.begin()) + step;
+  if (next >= 0 && next < count()) {
+    buttons_[static_cast<size_t>(next)]->setFocus();
+    setItemIndex(next);
+  }
+  return true;
 }
 
 void RadioGroup::clearSelection() {

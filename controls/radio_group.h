@@ -26,6 +26,10 @@ class RadioGroup : public QGroupBox {
   QRadioButton* button(int index) const { return buttons_.at(static_cast<size_t>(index)); }
   void setItemFont(const QFont& font);
 
+ protected:
+  // The arrow keys move the selection, as in any radio group.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void showIndex();
 

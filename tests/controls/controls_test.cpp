@@ -30,8 +30,12 @@ class ControlsTest : public QObject {
     QCOMPARE(seen, (std::vector<int>{1, 2}));
     QVERIFY(group.button(2)->isChecked());
     QVERIFY(!group.button(1)->isChecked());
+    QTest::keyClick(group.button(2), Qt::Key_Up);  // the arrow keys move the selection
+    QTest::keyClick(group.button(1), Qt::Key_Up);
+    QTest::keyClick(group.button(0), Qt::Key_Up);  // at the first item: nothing
+    QCOMPARE(seen, (std::vector<int>{1, 2, 1, 0}));
     group.clearSelection();  // a new quiz round: no handler
-    QCOMPARE(seen.size(), size_t(2));
+    QCOMPARE(seen.size(), size_t(4));
     QCOMPARE(group.itemIndex(), -1);
     QVERIFY(!group.button(2)->isChecked());
   }
