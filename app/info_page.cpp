@@ -1,5 +1,6 @@
 #include "info_page.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -45,12 +46,28 @@ class Emblem : public QWidget {
   }
 };
 
-// Read-only, selectable, centred lines: a label lays them out far faster than an editor.
+// Read-only, selectable text. Selection (and keyboard focus) needs a text document behind
+// the label, which costs more to build and lay out than all the rest of the page; it is
+// switched on when the pointer first reaches the text, so the first paint stays a plain one.
+class SelectableText : public QLabel {
+ public:
+  using QLabel::QLabel;
+
+ protected:
+  bool event(QEvent* e) override {
+    if (e->type() == QEvent::Enter && textInteractionFlags() == Qt::NoTextInteraction)
+      setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    return QLabel::event(e);
+  }
+};
+
+// Centred lines: a label lays them out far faster than an editor.
 QLabel* centredText(QWidget* parent, const char* name, const QRect& r,
                     const std::vector<std::string>& lines, const QColor& color) {
-  auto* t = controls::make<QLabel>(parent, name, r);
+  auto* t = new SelectableText(parent);
+  t->setObjectName(name);
+  t->setGeometry(r);
   t->setTextFormat(Qt::PlainText);
-  t->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   t->setFont(controls::font(FontFace::Window, 8.5, true));
   t->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   t->setWordWrap(true);

@@ -3,8 +3,10 @@
 #include <QColor>
 #include <QFont>
 #include <QFrame>
+#include <QIcon>
 #include <QLabel>
 #include <QRect>
+#include <QStyle>
 #include <string>
 
 namespace controls {
@@ -57,6 +59,10 @@ std::string courseText(const QLabel* l);
 QLabel* shadowLabel(QWidget* parent, const char* name, const QRect& geometry,
                     const std::string& courseText, const QFont& font, const QColor& color,
                     const QColor& shadow, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
+
+// One of the style's standard icons, loaded when it is first drawn: loading decodes image
+// files, which a page not yet shown should not pay for at start-up.
+QIcon lazyStyleIcon(QStyle::StandardPixmap which);
 
 // Course text from a UTF-8 literal in the source.
 std::string tr8(const char* utf8);

@@ -84,7 +84,7 @@ QuizPage::QuizPage(QWidget* parent, controls::EventBoundary& boundary, QuizState
   RxDice1->setAccessibleName(QString::fromUtf8("Ĵetkubo"));
   BitBtn1 = controls::make<QPushButton>(this, "BitBtn1", QRect(392, 70, 150, 30));
   BitBtn1->setText("Nova Demando");
-  BitBtn1->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+  BitBtn1->setIcon(controls::lazyStyleIcon(QStyle::SP_BrowserReload));
   BitBtn1->setToolTip("Musklaku sur la butonon kaj komencu vian ludon!");
 
   // Option rows: the answer item, the translation, and under it the reveal line.
