@@ -1,5 +1,9 @@
 #include "exercise_file.h"
 
+#include <algorithm>
+
+#include "exercise_state.h"
+
 #include "text/data_file.h"
 #include "text/substring.h"
 
@@ -48,6 +52,28 @@ DrillPosition NextDrillQuestion(int drillPos, int questionNumber, int drillCount
   int number = questionNumber + 1;
   if (pos + 1 > drillCount) pos = number = 1;
   return {pos, number};
+}
+
+std::vector<ExerciseBlock> LoadExerciseSet(ExerciseState& state, text::DataFile& file,
+                                           int lessonIndex, int setIndex,
+                                           const std::function<void()>& opened) {
+  state.ExerciseFileName = kExerciseFileName;
+  state.ExerciseKey = ComposeExerciseKey(lessonIndex, setIndex);
+  file.open(state.ExerciseFileName);
+  if (opened) opened();
+  state.DrillCount = 0;
+  state.DrillPos = 0;
+  auto blocks = ReadExerciseBlocks(file, state.ExerciseKey);
+  file.close();
+  for (const ExerciseBlock& block : blocks) {
+    if (!block.drill) continue;
+    // Positions beyond this drill's count keep what an earlier drill left there.
+    std::copy(block.items.begin(), block.items.end(), state.DrillItems.begin());
+    state.DrillCount = static_cast<int>(block.items.size());
+    state.DrillPos = 1;
+    state.QuestionNumber = 1;
+  }
+  return blocks;
 }
 
 }  // namespace exercises

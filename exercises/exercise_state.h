@@ -1,6 +1,8 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "exercise_file.h"
 
@@ -20,5 +22,12 @@ struct ExerciseState {
     return DrillItems.at(static_cast<size_t>(position - 1));
   }
 };
+
+// Loads exercise set `setIndex` of lesson `lessonIndex` into the state: the key, the drill
+// counters and items. `opened` runs once the file is open, before anything is read; a file
+// that fails to open changes nothing after the key. Returns the blocks to show, in file order.
+std::vector<ExerciseBlock> LoadExerciseSet(ExerciseState& state, text::DataFile& file,
+                                           int lessonIndex, int setIndex,
+                                           const std::function<void()>& opened);
 
 }  // namespace exercises

@@ -1,7 +1,5 @@
 #include "exercises_page.h"
 
-#include <algorithm>
-
 #include "controls/qt_text.h"
 #include "controls/widgets.h"
 
@@ -121,25 +119,17 @@ void ExercisesPage::showQuestion() {
 void ExercisesPage::RadioGroup4Click() {
   if (ComboBox1->itemIndex() < 0)
     platform_.messageDialog(tr8("Escolha primeiro a lição antes da seqüência de exercícios"));
-  state_.ExerciseFileName = kExerciseFileName;
-  state_.ExerciseKey = ComposeExerciseKey(ComboBox1->itemIndex(), RadioGroup4->itemIndex());
-  dataFile_.open(state_.ExerciseFileName);
-  RText2->clearLines();
-  state_.DrillCount = 0;
-  state_.DrillPos = 0;
-  const auto blocks = ReadExerciseBlocks(dataFile_, state_.ExerciseKey);
-  dataFile_.close();
+  showExerciseBlocks(LoadExerciseSet(state_, dataFile_, ComboBox1->itemIndex(),
+                                     RadioGroup4->itemIndex(), [this] { RText2->clearLines(); }));
+}
+
+void ExercisesPage::showExerciseBlocks(const std::vector<ExerciseBlock>& blocks) {
   // Every block of the key shows in file order; the last one decides what is visible.
   for (const ExerciseBlock& block : blocks) {
     if (block.title) controls::setCourseText(Label1, *block.title);
     for (QWidget* w : drillControls()) w->setVisible(block.drill);
     RText2->setVisible(!block.drill);
     if (block.drill) {
-      // Positions beyond this drill's count keep what an earlier drill left there.
-      std::copy(block.items.begin(), block.items.end(), state_.DrillItems.begin());
-      state_.DrillCount = static_cast<int>(block.items.size());
-      state_.DrillPos = 1;
-      state_.QuestionNumber = 1;
       showQuestion();
     } else {
       RText2->appendLines(block.items);

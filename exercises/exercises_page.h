@@ -26,6 +26,9 @@ class ExercisesPage : public QWidget {
   void btOutraClick();
   void btRespClick();
 
+  // Shows blocks loaded by LoadExerciseSet: titles, reading text, or the drill's question.
+  void showExerciseBlocks(const std::vector<ExerciseBlock>& blocks);
+
   bool answerRevealed() const;
   std::vector<QWidget*> drillControls() const;
 

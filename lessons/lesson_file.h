@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "lesson_state.h"
+
 namespace text {
 class DataFile;
 }
@@ -19,6 +21,10 @@ struct PageScan {
   std::vector<std::string> titles;     // every title line of the page, in order
   std::vector<std::string> textLines;  // shown behind one blank each
 };
+
+// The first half of showing a page, without a window: names the lesson file in the state
+// and reads the page of `key` from it.
+PageScan ReadLessonPage(LessonState& state, const std::string& key);
 
 // Reads `file` from where it stands up to the page's end line (or the file's end).
 PageScan scanLessonPage(text::DataFile& file, const std::string& key);

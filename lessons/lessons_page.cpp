@@ -124,10 +124,11 @@ void LessonsPage::PageControl1Change() {
 void LessonsPage::ShowLessonPage(controls::RichView* view, QLineEdit* title,
                                  const std::string& key) {
   view->clearLines();
-  state_.LessonFileName = kLessonFileName;
-  text::DataFile file(state_.LessonFileName);
-  const PageScan page = scanLessonPage(file, key);
-  file.close();
+  showScannedPage(view, title, key, ReadLessonPage(state_, key));
+}
+
+void LessonsPage::showScannedPage(controls::RichView* view, QLineEdit* title,
+                                  const std::string& key, const PageScan& page) {
   // The panel rule holds for every line the search reads; with no line it never ran.
   if (page.anyLineRead) {
     if (isCorrelativeKey(key)) {

@@ -9,6 +9,7 @@
 #include "controls/rich_view.h"
 #include "controls/spin_edit.h"
 #include "correlative_panel.h"
+#include "lesson_file.h"
 #include "lesson_state.h"
 
 namespace lessons {
@@ -26,6 +27,9 @@ class LessonsPage : public QWidget {
   void SufClick();
 
   void ShowLessonPage(controls::RichView* view, QLineEdit* title, const std::string& key);
+  // The second half of ShowLessonPage, after the view was emptied and the file read.
+  void showScannedPage(controls::RichView* view, QLineEdit* title, const std::string& key,
+                       const PageScan& page);
   void ShowCorrelativePanel(const std::string& key);
   void setTitle(QLineEdit* title, const std::string& course);
 
