@@ -55,7 +55,7 @@ class SelectableText : public QLabel {
 
  protected:
   bool event(QEvent* e) override {
-    if (e->type() == QEvent::Enter && textInteractionFlags() == Qt::NoTextInteraction)
+    if (e->type() == QEvent::Enter && !(textInteractionFlags() & Qt::TextSelectableByMouse))
       setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     return QLabel::event(e);
   }

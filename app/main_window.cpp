@@ -1,17 +1,38 @@
 #include "main_window.h"
 
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
 #include "app_icon.h"
 #include "data_check.h"
 #include "dictionary/dictionary_page.h"
+#include "exercises/exercise_state.h"
 #include "exercises/exercises_page.h"
 #include "info_page.h"
 #include "lessons/correlatives_page.h"
+#include "lessons/lesson_keys.h"
 #include "lessons/lessons_page.h"
 #include "quiz/quiz_page.h"
 #include "text/key_filter.h"
 #include "typing/typing_page.h"
 
 namespace app {
+
+namespace {
+enum Tab { kInfo, kLessons, kExercises, kCorrelatives, kDictionary, kQuiz, kTyping };
+
+// The create handler's steps, numbered as it takes them.
+enum Step {
+  kExerciseLesson = 1,  // "Leciono 1" in the exercise lesson selector
+  kExerciseSet,         // set 1, which loads exercise set "*0101"
+  kCheck,               // the data-file check
+  kFirstCorrelative,    // the first correlative on the "Korelativoj" tab
+  kPageSelector,        // the page selector from 10 to 0, which asks for the key "*00"
+  kLessonSelector,      // "Informoj" in the lesson selector
+  kPageKey,             // PageKey "*I000"
+  kQuizGroup,           // the quiz answer group disabled
+};
+}  // namespace
 
 TForm1::TForm1(controls::Platform& platform)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -29,29 +50,26 @@ TForm1::TForm1(controls::Platform& platform)
   PageControl1->setDocumentMode(false);
   PageControl1->setUsesScrollButtons(false);
 
-  auto keyPress = [this](QObject* sender, char key) { return Edit3KeyPress(sender, key); };
-  info = new InfoPage(PageControl1);
-  lessons = new lessons::LessonsPage(PageControl1, boundary_, state_.lessons);
-  exercises = new exercises::ExercisesPage(PageControl1, boundary_, platform_, state_.exercises,
-                                           state_.DataFile);
-  correlatives = new lessons::CorrelativesPage(PageControl1, boundary_);
-  dictionary = new dictionary::DictionaryPage(PageControl1, boundary_, keyPress);
-  quiz = new quiz::QuizPage(PageControl1, boundary_, state_.quiz, platform_.randomSeed());
-  typing = new typing::TypingPage(PageControl1, boundary_, keyPress);
-
-  const std::pair<QWidget*, const char*> tabs[] = {
-      {info, "TabSheet1"},         {lessons, "Lecionoj"},     {exercises, "TabSheet3"},
-      {correlatives, "TabSheet2"}, {dictionary, "TabSheet4"}, {quiz, "TabSheet5"},
-      {typing, "TabSheet6"}};
+  const char* names[] = {"TabSheet1", "Lecionoj",  "TabSheet3", "TabSheet2",
+                         "TabSheet4", "TabSheet5", "TabSheet6"};
   const char* captions[] = {"Informoj", "Lecionoj",     "Ekzercoj", "Korelativoj",
                             "Vortaro",  "Vortara Ludo", "Tajpilo"};
-  for (size_t i = 0; i < 7; ++i) {
-    tabs[i].first->setObjectName(tabs[i].second);
-    PageControl1->addTab(tabs[i].first, captions[i]);
+  info = new InfoPage(PageControl1);
+  sheets_[kInfo] = info;
+  for (int i = kLessons; i <= kTyping; ++i) {
+    sheets_[i] = new QWidget;
+    auto* layout = new QVBoxLayout(sheets_[i]);
+    layout->setContentsMargins(0, 0, 0, 0);
+  }
+  for (int i = 0; i < 7; ++i) {
+    sheets_[i]->setObjectName(names[i]);
+    PageControl1->addTab(sheets_[i], captions[i]);
   }
   PageControl1->setCurrentIndex(0);
-  connect(PageControl1, &QTabWidget::currentChanged, this,
-          [this](int) { boundary_.run([this] { PageControl1Change(); }); });
+  connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
+    buildPage(index);
+    boundary_.run([this] { PageControl1Change(); });
+  });
 }
 
 TForm1::~TForm1() = default;
@@ -60,21 +78,128 @@ void TForm1::create() {
   boundary_.setCreating(true);
   boundary_.run([this] { FormCreate(); });
   boundary_.setCreating(false);
+  created_ = true;
+  for (int tab = kLessons; tab <= kTyping; ++tab)
+    if (pageBuilt(tab)) showStartUp(tab);
 }
 
 void TForm1::FormCreate() {
-  exercises->ComboBox1->selectItem(0);
-  exercises->RadioGroup4->setItemIndex(0);  // runs RadioGroup4Click: set "*0101"
+  // The pages' own steps are noted and shown on each page as it is built; reading the
+  // files and the check happen here, where a failure ends the handler at its step.
+  startUp_.reached = kExerciseSet;  // "Leciono 1" was chosen just before
+  startUp_.exerciseSet = exercises::LoadExerciseSet(state_.exercises, state_.DataFile, 0, 0, {});
+  startUp_.reached = kCheck;
   CheckDataFiles(platform_);
-  correlatives->showFirstCorrelative();
-  lessons->RxSpinEdit1->setValue(0);  // runs RxSpinEdit1Change with no lesson code yet
-  lessons->ComboBox2->selectItem(0);
+  startUp_.reached = kPageSelector;  // the first correlative was shown just before
+  startUp_.pageKey = lessons::SelectPage(state_.lessons, 0);
+  startUp_.page = lessons::ReadLessonPage(state_.lessons, startUp_.pageKey);
   state_.lessons.PageKey = "*I000";
-  quiz->RadioGroup2->setEnabled(false);
+  startUp_.reached = kQuizGroup;  // every step ran
+}
+
+void TForm1::showStartUp(int tab) {
+  const int reached = startUp_.reached;
+  switch (tab) {
+    case kLessons:
+      if (reached >= kPageSelector) {
+        const QSignalBlocker quiet(lessons_->RxSpinEdit1);
+        lessons_->RxSpinEdit1->setValue(0);
+      }
+      if (startUp_.page)
+        lessons_->showScannedPage(lessons_->RichEdit1, lessons_->titulo, startUp_.pageKey,
+                                  *startUp_.page);
+      if (reached >= kLessonSelector) lessons_->ComboBox2->selectItem(0);
+      break;
+    case kExercises:
+      if (reached >= kExerciseLesson) exercises_->ComboBox1->selectItem(0);
+      if (reached >= kExerciseSet) exercises_->RadioGroup4->selectItem(0);
+      if (startUp_.exerciseSet) exercises_->showExerciseBlocks(*startUp_.exerciseSet);
+      break;
+    case kCorrelatives:
+      if (reached >= kFirstCorrelative) correlatives_->showFirstCorrelative();
+      break;
+    case kQuiz:
+      if (reached >= kQuizGroup) quiz_->RadioGroup2->setEnabled(false);
+      break;
+    default:
+      break;
+  }
+}
+
+void TForm1::buildPage(int tab) {
+  if (tab <= kInfo || tab > kTyping || pageBuilt(tab)) return;
+  QWidget* sheet = sheets_[tab];
+  auto keyPress = [this](QObject* sender, char key) { return Edit3KeyPress(sender, key); };
+  QWidget* page = nullptr;
+  switch (tab) {
+    case kLessons:
+      page = lessons_ = new lessons::LessonsPage(sheet, boundary_, state_.lessons);
+      break;
+    case kExercises:
+      page = exercises_ = new exercises::ExercisesPage(sheet, boundary_, platform_,
+                                                       state_.exercises, state_.DataFile);
+      break;
+    case kCorrelatives:
+      page = correlatives_ = new lessons::CorrelativesPage(sheet, boundary_);
+      break;
+    case kDictionary:
+      page = dictionary_ = new dictionary::DictionaryPage(sheet, boundary_, keyPress);
+      break;
+    case kQuiz:
+      page = quiz_ = new quiz::QuizPage(sheet, boundary_, state_.quiz, platform_.randomSeed());
+      break;
+    case kTyping:
+      page = typing_ = new typing::TypingPage(sheet, boundary_, keyPress);
+      break;
+  }
+  if (created_) showStartUp(tab);
+  sheet->layout()->addWidget(page);
+  page->show();
+}
+
+bool TForm1::pageBuilt(int tab) const {
+  switch (tab) {
+    case kLessons: return lessons_;
+    case kExercises: return exercises_;
+    case kCorrelatives: return correlatives_;
+    case kDictionary: return dictionary_;
+    case kQuiz: return quiz_;
+    case kTyping: return typing_;
+    default: return true;
+  }
+}
+
+void TForm1::buildAllPages() {
+  for (int i = kLessons; i <= kTyping; ++i) buildPage(i);
+}
+
+lessons::LessonsPage* TForm1::lessons() {
+  buildPage(kLessons);
+  return lessons_;
+}
+exercises::ExercisesPage* TForm1::exercises() {
+  buildPage(kExercises);
+  return exercises_;
+}
+lessons::CorrelativesPage* TForm1::correlatives() {
+  buildPage(kCorrelatives);
+  return correlatives_;
+}
+dictionary::DictionaryPage* TForm1::dictionary() {
+  buildPage(kDictionary);
+  return dictionary_;
+}
+quiz::QuizPage* TForm1::quiz() {
+  buildPage(kQuiz);
+  return quiz_;
+}
+typing::TypingPage* TForm1::typing() {
+  buildPage(kTyping);
+  return typing_;
 }
 
 void TForm1::PageControl1Change() {
-  lessons->PageControl1Change();
+  lessons()->PageControl1Change();
 }
 
 char TForm1::Edit3KeyPress(QObject*, char key) {

@@ -3,9 +3,13 @@
 // the create handler that brings everything into its first state.
 #include <QTabWidget>
 #include <QWidget>
+#include <optional>
+#include <vector>
 
 #include "controls/event_boundary.h"
 #include "controls/platform.h"
+#include "exercises/exercise_file.h"
+#include "lessons/lesson_file.h"
 #include "module_state.h"
 
 namespace lessons {
@@ -47,19 +51,47 @@ class TForm1 : public QWidget {
   ModuleState& state() { return state_; }
   controls::EventBoundary& boundary() { return boundary_; }
 
+  // The pages behind the first tab are built when first needed (shown, or asked for
+  // here), so that the window opens without laying out six pages nobody sees yet. A page
+  // built after the create handler ran shows what that handler left on it.
+  lessons::LessonsPage* lessons();
+  exercises::ExercisesPage* exercises();
+  lessons::CorrelativesPage* correlatives();
+  dictionary::DictionaryPage* dictionary();
+  quiz::QuizPage* quiz();
+  typing::TypingPage* typing();
+  bool pageBuilt(int tab) const;
+  void buildAllPages();
+
   QTabWidget* PageControl1;
   InfoPage* info;
-  lessons::LessonsPage* lessons;
-  exercises::ExercisesPage* exercises;
-  lessons::CorrelativesPage* correlatives;
-  dictionary::DictionaryPage* dictionary;
-  quiz::QuizPage* quiz;
-  typing::TypingPage* typing;
 
  private:
+  // What the create handler did to the pages not built yet. The steps that can fail (the
+  // file reads and the check) run in the handler itself, in their order.
+  struct StartUp {
+    int reached = 0;  // the last step begun; 0 before the handler runs
+    std::optional<std::vector<exercises::ExerciseBlock>> exerciseSet;
+    std::string pageKey;
+    std::optional<lessons::PageScan> page;
+  };
+
+  void buildPage(int tab);
+  // Shows on a page what the create handler did to it.
+  void showStartUp(int tab);
+  QWidget* sheets_[7] = {};
+
   controls::Platform& platform_;
   controls::EventBoundary boundary_;
   ModuleState state_;
+  StartUp startUp_;
+  bool created_ = false;
+  lessons::LessonsPage* lessons_ = nullptr;
+  exercises::ExercisesPage* exercises_ = nullptr;
+  lessons::CorrelativesPage* correlatives_ = nullptr;
+  dictionary::DictionaryPage* dictionary_ = nullptr;
+  quiz::QuizPage* quiz_ = nullptr;
+  typing::TypingPage* typing_ = nullptr;
 };
 
 }  // namespace app

@@ -44,7 +44,7 @@ void timed(benchmark::State& state, Action&& action) {
 // A lesson chosen while page 3 of another is shown: two page loads in one click.
 void BM_Window_LessonChangeTwoPages(benchmark::State& state) {
   Window w(static_cast<int>(state.range(0)));
-  auto* page = w.form->lessons;
+  auto* page = w.form->lessons();
   int lesson = 2;
   for (auto _ : state) {
     page->RxSpinEdit1->setValue(3);
@@ -58,7 +58,7 @@ void BM_Window_LessonChangeTwoPages(benchmark::State& state) {
 // "al" gives one exact match and fills the occurrence view to its limit of 101.
 void BM_Window_EsperantoSearch101(benchmark::State& state) {
   Window w(static_cast<int>(state.range(0)));
-  auto* page = w.form->dictionary;
+  auto* page = w.form->dictionary();
   w.form->PageControl1->setCurrentIndex(4);
   page->Edit3->setText("al");
   for (auto _ : state) timed(state, [&] { page->RxSpeedButton1->click(); });
@@ -68,7 +68,7 @@ void BM_Window_EsperantoSearch101(benchmark::State& state) {
 
 void BM_Window_QuizRound(benchmark::State& state) {
   Window w(static_cast<int>(state.range(0)));
-  auto* page = w.form->quiz;
+  auto* page = w.form->quiz();
   w.form->PageControl1->setCurrentIndex(5);
   for (auto _ : state) timed(state, [&] { page->BitBtn1->click(); });
 }

@@ -52,6 +52,11 @@ void RadioGroup::setItemIndex(int index) {
   if (onClick_) onClick_();
 }
 
+void RadioGroup::selectItem(int index) {
+  index_ = index < -1 || index >= count() ? -1 : index;
+  showIndex();
+}
+
 bool RadioGroup::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress) return false;
   const int key = static_cast<QKeyEvent*>(event)->key();

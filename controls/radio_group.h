@@ -19,6 +19,8 @@ class RadioGroup : public QGroupBox {
 
   int itemIndex() const { return index_; }
   void setItemIndex(int index);
+  // Sets the index without running the handler, as the window's description sets it.
+  void selectItem(int index);
   // Clears the selection without running the handler (a new quiz round).
   void clearSelection();
   void setOnClick(std::function<void()> handler) { onClick_ = std::move(handler); }

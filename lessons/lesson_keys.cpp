@@ -22,4 +22,11 @@ std::string PageKey(const std::string& lessonCode, const std::string& pageCode) 
   return "*" + lessonCode + pageCode;
 }
 
+const std::string& SelectPage(LessonState& state, int pageValue) {
+  state.PageCode = PageCode(pageValue);
+  if (state.LessonCode == "00") state.LessonCode = "I0";
+  state.PageKey = PageKey(state.LessonCode, state.PageCode);
+  return state.PageKey;
+}
+
 }  // namespace lessons

@@ -107,10 +107,7 @@ void LessonsPage::ComboBox2Change() {
 }
 
 void LessonsPage::RxSpinEdit1Change() {
-  state_.PageCode = PageCode(RxSpinEdit1->value());
-  if (state_.LessonCode == "00") state_.LessonCode = "I0";
-  state_.PageKey = PageKey(state_.LessonCode, state_.PageCode);
-  ShowLessonPage(RichEdit1, titulo, state_.PageKey);
+  ShowLessonPage(RichEdit1, titulo, SelectPage(state_, RxSpinEdit1->value()));
 }
 
 void LessonsPage::PageControl1Change() {

@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTest>
+#include <filesystem>
 
 #include "app/data_check.h"
 #include "app/info_page.h"
@@ -73,6 +74,51 @@ class WindowTest : public QObject {
              std::vector<std::string>{c8(" Informoj, paĝo 0")});
   }
 
+  void pagesAreBuiltWhenFirstShownInTheStateTheCreateHandlerLeft() {
+    WindowFixture f;
+    auto& form = *f.form;
+    form.show();
+    for (int tab = 1; tab < 7; ++tab) QVERIFY(!form.pageBuilt(tab));
+    QVERIFY(form.findChild<QWidget*>("Edit1") == nullptr);
+    // The page shows what the create handler read; it does not read the file again.
+    QVERIFY(std::filesystem::remove("ekzerco.txt"));
+    form.PageControl1->setCurrentIndex(2);
+    // The tab change also asks the lessons page, which is built with it.
+    QVERIFY(form.pageBuilt(1) && form.pageBuilt(2));
+    for (int tab = 3; tab < 7; ++tab) QVERIFY(!form.pageBuilt(tab));
+    QVERIFY(form.exercises()->isVisible());
+    QCOMPARE(form.exercises()->ComboBox1->itemIndex(), 0);
+    QCOMPARE(form.exercises()->RadioGroup4->itemIndex(), 0);
+    QCOMPARE(form.exercises()->Label1->text(), QString("Drilo unu"));
+    QCOMPARE(form.exercises()->Edit1->text(), QString("D1"));
+    QVERIFY(form.exercises()->btOutra->isVisibleTo(form.exercises()));
+    QVERIFY(!form.exercises()->RText2->isVisibleTo(form.exercises()));
+    QCOMPARE(form.lessons()->RxSpinEdit1->value(), 0);
+    QCOMPARE(form.lessons()->ComboBox2->itemIndex(), 0);
+    form.PageControl1->setCurrentIndex(3);
+    QCOMPARE(labelText(f, "Label67"), std::string("KIO"));
+    QVERIFY(f.platform.shown.empty());
+  }
+
+  void aPageBuiltBeforeTheCreateHandlerShowsItsSteps() {
+    WindowFixture f("", false);
+    auto* page = f.form->exercises();
+    QCOMPARE(page->Edit1->text(), QString(" "));
+    f.form->create();
+    QCOMPARE(page->Edit1->text(), QString("D1"));
+    QCOMPARE(page->RadioGroup4->itemIndex(), 0);
+  }
+
+  void theAboutTextBecomesSelectableWhenThePointerReachesIt() {
+    WindowFixture f;
+    auto* intro = f.form->info->intro;
+    QVERIFY(!(intro->textInteractionFlags() & Qt::TextSelectableByMouse));
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QApplication::sendEvent(intro, &enter);
+    QVERIFY(intro->textInteractionFlags() & Qt::TextSelectableByMouse);
+    QVERIFY(intro->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+  }
+
   void aboutAndFontNotice() {
     QCOMPARE(text::toUtf8(app::aboutLines()[0]), std::string("Versão 1.31b"));
     QCOMPARE(app::aboutLines().size(), size_t(15));
@@ -101,6 +147,7 @@ class WindowTest : public QObject {
   void everyControlCarriesItsFormName() {
     QFETCH(QString, name);
     WindowFixture f;
+    f.form->buildAllPages();
     QVERIFY(f.form->findChild<QWidget*>(name) != nullptr);
   }
 
@@ -217,7 +264,7 @@ class WindowTest : public QObject {
     QFETCH(bool, adverbs);
     for (bool learnerChoseFirst : {false, true}) {
       WindowFixture f;
-      auto* page = f.form->lessons;
+      auto* page = f.form->lessons();
       if (learnerChoseFirst) {  // "Negação" + "Quantidade" from an earlier set-up
         page->ShowCorrelativePanel("*0603");
         page->Panel8->prefixGroup()->setItemIndex(4);
@@ -242,8 +289,8 @@ class WindowTest : public QObject {
 
   void lessonPanelShowsEsperantoLetters() {
     WindowFixture f;
-    f.form->lessons->ShowCorrelativePanel("*0603");
-    f.form->lessons->Panel8->prefixGroup()->setItemIndex(2);
+    f.form->lessons()->ShowCorrelativePanel("*0603");
+    f.form->lessons()->Panel8->prefixGroup()->setItemIndex(2);
     QCOMPARE(labelText(f, "Label6"), std::string("Ĉi"));
     QCOMPARE(labelText(f, "Label9"), std::string("ĈIO"));
     QCOMPARE(f.find<QLabel>("Label9")->text(), u("ĈIO"));

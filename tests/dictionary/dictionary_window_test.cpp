@@ -33,7 +33,7 @@ class DictionaryWindowTest : public QObject {
  private slots:
   void esperantoSearchFillsBothViews() {
     WindowFixture f;
-    auto* p = f.form->dictionary;
+    auto* p = f.form->dictionary();
     search(p, "Hundo", 0);
     QCOMPARE(utf8Lines(p->RichEdit2), (std::vector<std::string>{"hundo", "»»» (s.)cão, cachorro"}));
     QCOMPARE(p->RichEdit2->lineColor(0), QColor(0, 0, 255));
@@ -47,7 +47,7 @@ class DictionaryWindowTest : public QObject {
 
   void notFoundLinesAndCountsThatStay() {
     WindowFixture f;
-    auto* p = f.form->dictionary;
+    auto* p = f.form->dictionary();
     const QColor windowText = p->RichEdit2->currentTextColor();
     search(p, "zzz", 0);
     QCOMPARE(utf8Lines(p->RichEdit2),
@@ -71,7 +71,7 @@ class DictionaryWindowTest : public QObject {
 
   void portugueseSearch() {
     WindowFixture f;
-    auto* p = f.form->dictionary;
+    auto* p = f.form->dictionary();
     search(p, "CÃO", 1);  // Ã is not an ASCII capital: no fold, no hit
     QCOMPARE(p->RxLabel8->text(), QString("0000"));
     search(p, "cão", 1);
@@ -85,7 +85,7 @@ class DictionaryWindowTest : public QObject {
 
   void emptySearchStopsAt101() {
     WindowFixture f;
-    auto* p = f.form->dictionary;
+    auto* p = f.form->dictionary();
     std::vector<std::string> many(60, "hundo % (s.) # cachorro");
     writeFile("esppor.txt", course(many));
     search(p, "", 0);
@@ -97,7 +97,7 @@ class DictionaryWindowTest : public QObject {
 
   void enterDoesNotSearchAndMissingFileClearsOnlyThePass() {
     WindowFixture f;
-    auto* p = f.form->dictionary;
+    auto* p = f.form->dictionary();
     search(p, "kato", 0);
     p->Edit3->setText("iri");
     QTest::keyClick(p->Edit3, Qt::Key_Return);
@@ -115,7 +115,7 @@ class DictionaryWindowTest : public QObject {
     spin->stepUp();
     spin->stepDown();
     QVERIFY(f.platform.shown.empty());
-    QVERIFY(!f.form->dictionary->RichEdit2->holdsText());
+    QVERIFY(!f.form->dictionary()->RichEdit2->holdsText());
   }
 };
 

@@ -51,7 +51,7 @@ class ExercisesWindowTest : public QObject {
     QFETCH(QStringList, numbers);
     QFETCH(QStringList, questions);
     WindowFixture f;
-    auto* p = f.form->exercises;
+    auto* p = f.form->exercises();
     p->RadioGroup4->setItemIndex(set);
     QVERIFY(drillVisible(p));
     QVERIFY(p->RText2->isHidden());
@@ -64,7 +64,7 @@ class ExercisesWindowTest : public QObject {
 
   void answerStaysHiddenUntilRevealed() {
     WindowFixture f;
-    auto* p = f.form->exercises;
+    auto* p = f.form->exercises();
     QCOMPARE(p->Edit2->text(), QString("R1"));
     QVERIFY(!p->answerRevealed());
     QTest::mouseClick(p->btResp, Qt::LeftButton);
@@ -77,7 +77,7 @@ class ExercisesWindowTest : public QObject {
 
   void readingBlockShowsItsLinesExactly() {
     WindowFixture f;
-    auto* p = f.form->exercises;
+    auto* p = f.form->exercises();
     p->RadioGroup4->setItemIndex(1);
     QVERIFY(!p->RText2->isHidden());
     QVERIFY(p->Edit1->isHidden() && p->btResp->isHidden() && p->RxLabel9->isHidden());
@@ -90,7 +90,7 @@ class ExercisesWindowTest : public QObject {
 
   void blocksOfOneKeyAllShowInFileOrder() {
     WindowFixture f;
-    auto* p = f.form->exercises;
+    auto* p = f.form->exercises();
     writeFile("ekzerco.txt",
               course({"*0105", "*D", "T:first",   "a",  "b",           "c", "d", "e", "f", "@@",  //
                       "*0105", "*d", "T:small d", "x",  "@@",                                     //
@@ -111,7 +111,7 @@ class ExercisesWindowTest : public QObject {
 
   void moreThan24ItemsKeepTheFirst24() {
     WindowFixture f;
-    auto* p = f.form->exercises;
+    auto* p = f.form->exercises();
     std::vector<std::string> lines = {"*0106", "*D", "T:long"};
     for (int i = 1; i <= 30; ++i) lines.push_back("i" + std::to_string(i));
     lines.push_back("@@");
@@ -127,7 +127,7 @@ class ExercisesWindowTest : public QObject {
 
   void keyNotFoundKeepsTitleAndControls() {
     WindowFixture f;
-    auto* p = f.form->exercises;
+    auto* p = f.form->exercises();
     p->RadioGroup4->setItemIndex(8);  // "*0109": not in the file
     QCOMPARE(controls::courseText(p->Label1), std::string("Drilo unu"));
     QVERIFY(drillVisible(p));
@@ -138,7 +138,7 @@ class ExercisesWindowTest : public QObject {
 
   void changingTheLessonLoadsItsFirstSet() {
     WindowFixture f;
-    auto* p = f.form->exercises;
+    auto* p = f.form->exercises();
     chooseLesson(p, 1);  // set 1 already chosen: set 1 of lesson 2 is loaded
     QCOMPARE(f.form->state().exercises.ExerciseKey, std::string("*0201"));
     QCOMPARE(shown(p).question, QString("x1"));
@@ -150,7 +150,7 @@ class ExercisesWindowTest : public QObject {
 
   void noLessonChosenWarnsThenLooksUpLesson00() {
     WindowFixture f;
-    auto* p = f.form->exercises;
+    auto* p = f.form->exercises();
     p->RadioGroup4->setItemIndex(2);
     QTest::keyClicks(p->ComboBox1->lineEdit(), "x");  // typing: no lesson, set 1 chosen
     QCOMPARE(p->RadioGroup4->itemIndex(), 0);
@@ -165,7 +165,7 @@ class ExercisesWindowTest : public QObject {
 
   void missingFileChangesNothing() {
     WindowFixture f;
-    auto* p = f.form->exercises;
+    auto* p = f.form->exercises();
     std::remove("ekzerco.txt");
     p->RadioGroup4->setItemIndex(1);
     QCOMPARE(f.platform.errors(), std::vector<std::string>{"File not found"});

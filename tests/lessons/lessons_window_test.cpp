@@ -23,7 +23,7 @@ struct Loads {
 enum class Act { SwitchTab, PageUp, PageTo, ChooseLesson, TypeIntoLessonField };
 
 void perform(WindowFixture& f, Act act, int arg) {
-  auto* page = f.form->lessons;
+  auto* page = f.form->lessons();
   switch (act) {
     case Act::SwitchTab:
       f.form->PageControl1->setCurrentIndex(f.form->PageControl1->currentIndex() == 1 ? 0 : 1);
@@ -120,7 +120,7 @@ class LessonsWindowTest : public QObject {
     QCOMPARE(QString::fromStdString(st.PageCode), pageCode);
     QCOMPARE(st.PageKey,
              "*" + (st.LessonCode == "00" ? std::string("I0") : st.LessonCode) + st.PageCode);
-    QCOMPARE(f.form->lessons->titulo->text(), shownTitle);
+    QCOMPARE(f.form->lessons()->titulo->text(), shownTitle);
     QVERIFY(f.platform.shown.empty());
   }
 
@@ -129,12 +129,12 @@ class LessonsWindowTest : public QObject {
     perform(f, Act::SwitchTab, 0);
     perform(f, Act::ChooseLesson, 1);
     perform(f, Act::PageTo, 3);
-    QCOMPARE(f.form->lessons->titulo->text(), QString("LECIONO UNU, 3"));
+    QCOMPARE(f.form->lessons()->titulo->text(), QString("LECIONO UNU, 3"));
     // Lesson 4's first page has no title: the title of "*0100", loaded by the nested page
     // change, stays.
     perform(f, Act::ChooseLesson, 4);
-    QCOMPARE(f.form->lessons->titulo->text(), QString("LECIONO UNU"));
-    QCOMPARE(f.form->lessons->RichEdit1->lines(), std::vector<std::string>{" Sen titolo"});
+    QCOMPARE(f.form->lessons()->titulo->text(), QString("LECIONO UNU"));
+    QCOMPARE(f.form->lessons()->RichEdit1->lines(), std::vector<std::string>{" Sen titolo"});
     QCOMPARE(f.form->state().lessons.PageKey, std::string("*0400"));
   }
 
@@ -145,13 +145,13 @@ class LessonsWindowTest : public QObject {
     perform(f, Act::PageTo, 10);
     QCOMPARE(f.form->state().lessons.PageKey, std::string("*0610"));
     f.form->state().lessons.PageKey = "marker";
-    QTest::keyClick(f.form->lessons->RxSpinEdit1, Qt::Key_Up);  // nothing at 10
+    QTest::keyClick(f.form->lessons()->RxSpinEdit1, Qt::Key_Up);  // nothing at 10
     QCOMPARE(f.form->state().lessons.PageKey, std::string("marker"));
   }
 
   void pageReaderRules() {
     WindowFixture f;
-    auto* page = f.form->lessons;
+    auto* page = f.form->lessons();
     writeFile("leciono.txt", course({"*0101 note",
                                      "-x-título ĉiam ĥ ĵ ŝ ŭ",
                                      "",
@@ -188,7 +188,7 @@ class LessonsWindowTest : public QObject {
 
   void panelRuleFollowsTheKeyNotThePage() {
     WindowFixture f;
-    auto* page = f.form->lessons;
+    auto* page = f.form->lessons();
     writeFile("leciono.txt", course({"*0100", "-x-x", "a", "@"}));
     page->ShowLessonPage(page->RichEdit1, page->titulo, "*0603");  // no such page
     QVERIFY(!page->Panel8->isHidden());
@@ -206,7 +206,7 @@ class LessonsWindowTest : public QObject {
     perform(f, Act::SwitchTab, 0);
     perform(f, Act::ChooseLesson, 2);
     perform(f, Act::PageTo, 4);
-    const QString title = f.form->lessons->titulo->text();
+    const QString title = f.form->lessons()->titulo->text();
     std::remove("leciono.txt");
     perform(f, Act::ChooseLesson, 6);
     QCOMPARE(f.platform.errors(), (std::vector<std::string>{"File not found", "File not found"}));
@@ -214,13 +214,13 @@ class LessonsWindowTest : public QObject {
     QCOMPARE(st.LessonCode, std::string("06"));
     QCOMPARE(st.PageCode, std::string("00"));
     QCOMPARE(st.PageKey, std::string("*0600"));
-    QVERIFY(!f.form->lessons->RichEdit1->holdsText());
-    QCOMPARE(f.form->lessons->titulo->text(), title);
+    QVERIFY(!f.form->lessons()->RichEdit1->holdsText());
+    QCOMPARE(f.form->lessons()->titulo->text(), title);
   }
 
   void cutOffPageShowsWhatWasRead() {
     WindowFixture f;
-    auto* page = f.form->lessons;
+    auto* page = f.form->lessons();
     writeFile("leciono.txt", course({"*0100", "-x-cut", "one", "two"}));
     page->ShowLessonPage(page->RichEdit1, page->titulo, "*0100");
     QCOMPARE(page->RichEdit1->lines(), (std::vector<std::string>{" one", " two"}));

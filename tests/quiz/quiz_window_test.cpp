@@ -18,7 +18,7 @@ int answerRow(WindowFixture& f) {
 }
 
 void pick(WindowFixture& f, bool right) {
-  auto* p = f.form->quiz;
+  auto* p = f.form->quiz();
   const int row = right ? answerRow(f) : (answerRow(f) + 1) % 5;
   p->RadioGroup2->button(row)->click();  // as the learner picks the row
 }
@@ -31,7 +31,7 @@ class QuizWindowTest : public QObject {
  private slots:
   void aRoundAsksAndScores() {
     WindowFixture f;
-    auto* p = f.form->quiz;
+    auto* p = f.form->quiz();
     f.form->show();
     const int face = p->RxDice1->face();
     QTest::mouseClick(p->RxDice1, Qt::LeftButton);
@@ -58,7 +58,7 @@ class QuizWindowTest : public QObject {
 
   void twoRoundsOneRightAnswer() {
     WindowFixture f;
-    auto* p = f.form->quiz;
+    auto* p = f.form->quiz();
     QTest::mouseClick(p->BitBtn1, Qt::LeftButton);
     QTest::mouseClick(p->BitBtn1, Qt::LeftButton);
     pick(f, true);
@@ -75,7 +75,7 @@ class QuizWindowTest : public QObject {
 
   void resetWhileARoundIsOpen() {
     WindowFixture f;
-    auto* p = f.form->quiz;
+    auto* p = f.form->quiz();
     QTest::mouseClick(p->BitBtn1, Qt::LeftButton);
     pick(f, false);
     const QString percentage = p->Label129->text();
@@ -93,7 +93,7 @@ class QuizWindowTest : public QObject {
 
   void oneAnswerPerRound() {
     WindowFixture f;
-    auto* p = f.form->quiz;
+    auto* p = f.form->quiz();
     QTest::mouseClick(p->BitBtn1, Qt::LeftButton);
     pick(f, true);
     pick(f, false);  // the group is disabled: nothing happens
@@ -103,7 +103,7 @@ class QuizWindowTest : public QObject {
 
   void missingDictionaryAfterTheRoll() {
     WindowFixture f;
-    auto* p = f.form->quiz;
+    auto* p = f.form->quiz();
     std::remove("esppor.txt");
     const int face = p->RxDice1->face();
     QTest::mouseClick(p->BitBtn1, Qt::LeftButton);

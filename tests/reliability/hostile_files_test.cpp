@@ -243,10 +243,10 @@ void before(WindowFixture& f, Reader r) {
       f.form->PageControl1->setCurrentIndex(1);  // the first information page
       break;
     case Reader::SearchEsperanto:
-      search(f.form->dictionary, "und", 0);  // two hits
+      search(f.form->dictionary(), "und", 0);  // two hits
       break;
     case Reader::SearchPortuguese:
-      search(f.form->dictionary, "cão", 1);  // two hits
+      search(f.form->dictionary(), "cão", 1);  // two hits
       break;
     default:
       break;
@@ -256,20 +256,20 @@ void before(WindowFixture& f, Reader r) {
 void act(WindowFixture& f, Reader r) {
   switch (r) {
     case Reader::Lessons:
-      f.form->lessons->ComboBox2->setCurrentIndex(1);
-      emit f.form->lessons->ComboBox2->activated(1);  // page "*0100"
+      f.form->lessons()->ComboBox2->setCurrentIndex(1);
+      emit f.form->lessons()->ComboBox2->activated(1);  // page "*0100"
       break;
     case Reader::Exercises:
-      f.form->exercises->RadioGroup4->button(1)->click();  // set "*0102"
+      f.form->exercises()->RadioGroup4->button(1)->click();  // set "*0102"
       break;
     case Reader::SearchEsperanto:
-      search(f.form->dictionary, "kato", 0);
+      search(f.form->dictionary(), "kato", 0);
       break;
     case Reader::SearchPortuguese:
-      search(f.form->dictionary, "gato", 1);
+      search(f.form->dictionary(), "gato", 1);
       break;
     case Reader::Quiz:
-      f.form->quiz->BitBtn1->click();
+      f.form->quiz()->BitBtn1->click();
       break;
     case Reader::StartUp:
       f.form->create();
@@ -292,9 +292,9 @@ std::pair<QStringList, QString> observe(WindowFixture& f, Reader r) {
   QStringList shown;
   switch (r) {
     case Reader::Lessons:
-      return {qtLines(form->lessons->RichEdit1), form->lessons->titulo->text()};
+      return {qtLines(form->lessons()->RichEdit1), form->lessons()->titulo->text()};
     case Reader::Exercises: {
-      auto* p = form->exercises;
+      auto* p = form->exercises();
       if (p->Edit1->isHidden())
         return {QStringList{"reading"} + qtLines(p->RText2), p->Label1->text()};
       shown << "drill" << p->Edit1->text() << p->Edit2->text() << p->Label2->text();
@@ -306,14 +306,14 @@ std::pair<QStringList, QString> observe(WindowFixture& f, Reader r) {
       return {shown << steps.join(' '), p->Label1->text()};
     }
     case Reader::SearchEsperanto: {
-      auto* p = form->dictionary;
+      auto* p = form->dictionary();
       return {qtLines(p->RichEdit2) + QStringList{"|"} + qtLines(p->RichEdit3),
               p->RxLabel6->text()};
     }
     case Reader::SearchPortuguese:
-      return {qtLines(form->dictionary->RichEdit4), form->dictionary->RxLabel8->text()};
+      return {qtLines(form->dictionary()->RichEdit4), form->dictionary()->RxLabel8->text()};
     case Reader::Quiz: {
-      auto* p = form->quiz;
+      auto* p = form->quiz();
       shown << p->Label3->text();
       for (QLabel* o : p->options) shown << o->text();
       return {shown, p->RadioGroup2->isEnabled() ? "open" : "closed"};
@@ -321,7 +321,7 @@ std::pair<QStringList, QString> observe(WindowFixture& f, Reader r) {
     case Reader::StartUp: {
       for (const auto& m : f.platform.messages()) shown << checkOf(m);
       const bool ran =
-          form->state().lessons.PageKey == "*I000" && !form->quiz->RadioGroup2->isEnabled();
+          form->state().lessons.PageKey == "*I000" && !form->quiz()->RadioGroup2->isEnabled();
       shown << (ran ? "create ran" : "create ended");
       return {shown, QString("%1 end requests").arg(f.platform.endRequests)};
     }
@@ -338,28 +338,28 @@ void checkRecovery(WindowFixture& f, Reader r) {
     case Reader::Lessons:
     case Reader::StartUp:
       if (r == Reader::StartUp) app::CheckDataFiles(f.platform);
-      form->lessons->ComboBox2->setCurrentIndex(2);
-      emit form->lessons->ComboBox2->activated(2);
-      QCOMPARE(form->lessons->titulo->text(), QString("LECIONO DU"));
-      QCOMPARE(qtLines(form->lessons->RichEdit1), QStringList{" Dua leciono"});
+      form->lessons()->ComboBox2->setCurrentIndex(2);
+      emit form->lessons()->ComboBox2->activated(2);
+      QCOMPARE(form->lessons()->titulo->text(), QString("LECIONO DU"));
+      QCOMPARE(qtLines(form->lessons()->RichEdit1), QStringList{" Dua leciono"});
       break;
     case Reader::Exercises:
-      form->exercises->RadioGroup4->button(0)->click();
-      QCOMPARE(form->exercises->Edit1->text(), QString("D1"));
-      QCOMPARE(form->exercises->Edit2->text(), QString("R1"));
-      QCOMPARE(form->exercises->Label1->text(), QString("Drilo unu"));
+      form->exercises()->RadioGroup4->button(0)->click();
+      QCOMPARE(form->exercises()->Edit1->text(), QString("D1"));
+      QCOMPARE(form->exercises()->Edit2->text(), QString("R1"));
+      QCOMPARE(form->exercises()->Label1->text(), QString("Drilo unu"));
       break;
     case Reader::SearchEsperanto:
-      search(form->dictionary, "kato", 0);
-      QCOMPARE(qtLines(form->dictionary->RichEdit2), (QStringList{"kato", u("»»» (s.)gato")}));
+      search(form->dictionary(), "kato", 0);
+      QCOMPARE(qtLines(form->dictionary()->RichEdit2), (QStringList{"kato", u("»»» (s.)gato")}));
       break;
     case Reader::SearchPortuguese:
-      search(form->dictionary, "gato", 1);
-      QCOMPARE(qtLines(form->dictionary->RichEdit4),
+      search(form->dictionary(), "gato", 1);
+      QCOMPARE(qtLines(form->dictionary()->RichEdit4),
                (QStringList{"gato", u("»»» »»» (s.) kato"), QString(28, '_')}));
       break;
     case Reader::Quiz: {
-      auto* p = form->quiz;
+      auto* p = form->quiz();
       const int correct = form->state().quiz.CorrectCount;
       p->BitBtn1->click();
       QVERIFY(p->RadioGroup2->isEnabled());

@@ -52,23 +52,23 @@ std::map<std::string, Snapshot> snapshot(const fs::path& dir) {
 void everyTabOnce(app::TForm1& form) {
   auto* tabs = form.PageControl1;
   tabs->setCurrentIndex(1);  // the first information page
-  form.lessons->ComboBox2->setCurrentIndex(6);
-  emit form.lessons->ComboBox2->activated(6);
-  for (int i = 0; i < 3; ++i) form.lessons->RxSpinEdit1->stepUp();
-  QVERIFY(!form.lessons->Panel8->isHidden());
+  form.lessons()->ComboBox2->setCurrentIndex(6);
+  emit form.lessons()->ComboBox2->activated(6);
+  for (int i = 0; i < 3; ++i) form.lessons()->RxSpinEdit1->stepUp();
+  QVERIFY(!form.lessons()->Panel8->isHidden());
 
   tabs->setCurrentIndex(2);
-  form.exercises->RadioGroup4->button(1)->click();
-  form.exercises->RadioGroup4->button(0)->click();
-  form.exercises->btOutra->click();
-  form.exercises->btResp->click();
+  form.exercises()->RadioGroup4->button(1)->click();
+  form.exercises()->RadioGroup4->button(0)->click();
+  form.exercises()->btOutra->click();
+  form.exercises()->btResp->click();
 
   tabs->setCurrentIndex(3);
   form.findChild<controls::RadioGroup*>("RadioGroup6")->button(2)->click();
   form.findChild<controls::RadioGroup*>("RadioGroup5")->button(4)->click();
 
   tabs->setCurrentIndex(4);
-  auto* dict = form.dictionary;
+  auto* dict = form.dictionary();
   dict->Edit3->setText(u("ĉapel"));
   dict->RxSpeedButton1->click();
   dict->RadioGroup1->button(1)->click();
@@ -77,16 +77,16 @@ void everyTabOnce(app::TForm1& form) {
   QVERIFY(dict->RxLabel8->text() != "0000");
 
   tabs->setCurrentIndex(5);
-  form.quiz->BitBtn1->click();
-  form.quiz->RadioGroup2->button(0)->click();
+  form.quiz()->BitBtn1->click();
+  form.quiz()->RadioGroup2->button(0)->click();
   QCOMPARE(form.state().quiz.RoundCount, 1);
-  form.quiz->Button1->click();
+  form.quiz()->Button1->click();
 
   tabs->setCurrentIndex(6);
-  testing_support::typeText(form.typing->Memo3, "^cu vi ^sati^gas?");
-  form.typing->BitBtn3->click();  // "Kopiu"
+  testing_support::typeText(form.typing()->Memo3, "^cu vi ^sati^gas?");
+  form.typing()->BitBtn3->click();  // "Kopiu"
   QCOMPARE(QGuiApplication::clipboard()->text(), u("ĉu vi ŝatiĝas?"));
-  form.typing->BitBtn2->click();  // "Purigu"
+  form.typing()->BitBtn2->click();  // "Purigu"
 
   tabs->setCurrentIndex(0);
 }

@@ -24,6 +24,7 @@
 #include "controls/widgets.h"
 #include "dictionary/dictionary_page.h"
 #include "exercises/exercises_page.h"
+#include "lessons/correlatives_page.h"
 #include "lessons/lessons_page.h"
 #include "quiz/quiz_page.h"
 #include "support/fake_platform.h"
@@ -87,7 +88,7 @@ class Session {
   void switchTab() {
     int to = pick(6);
     if (to >= form_.PageControl1->currentIndex()) ++to;
-    auto* lessons = form_.lessons;
+    auto* lessons = form_.lessons();
     reloaded_ = lessons->RxSpinEdit1->value() == 0 && lessons->ComboBox2->itemIndex() == 0;
     navigated_ = navigated_ || reloaded_;
     last_ = "switch tab";
@@ -95,7 +96,7 @@ class Session {
   }
 
   void lessonsAction() {
-    auto* p = form_.lessons;
+    auto* p = form_.lessons();
     navigated_ = true;
     const int a = pick(10);
     if (a < 4) {
@@ -129,7 +130,7 @@ class Session {
   }
 
   void exercisesAction() {
-    auto* p = form_.exercises;
+    auto* p = form_.exercises();
     const bool drill = !p->btOutra->isHidden();
     const int a = pick(20);
     if (a < 4) {
@@ -164,13 +165,13 @@ class Session {
   void correlativesAction() {
     last_ = "correlative choice";
     auto* group =
-        form_.findChild<controls::RadioGroup*>(chance(0.5) ? "RadioGroup6" : "RadioGroup5");
+        form_.correlatives()->findChild<controls::RadioGroup*>(chance(0.5) ? "RadioGroup6" : "RadioGroup5");
     group->button(pick(group->count()))->click();
-    QVERIFY(!controls::courseText(form_.findChild<QLabel*>("Label67")).empty());
+    QVERIFY(!controls::courseText(form_.correlatives()->findChild<QLabel*>("Label67")).empty());
   }
 
   void dictionaryAction() {
-    auto* p = form_.dictionary;
+    auto* p = form_.dictionary();
     last_ = "search";
     if (chance(0.3)) p->RadioGroup1->button(pick(2))->click();
     if (chance(0.7)) {
@@ -190,7 +191,7 @@ class Session {
   }
 
   void quizAction() {
-    auto* p = form_.quiz;
+    auto* p = form_.quiz();
     const int a = pick(20);
     if (a < 9) {
       last_ = "new round";
@@ -218,7 +219,7 @@ class Session {
   }
 
   void padAction() {
-    auto* p = form_.typing;
+    auto* p = form_.typing();
     const int a = pick(20);
     if (a < 12) {
       last_ = "type";
@@ -249,7 +250,7 @@ class Session {
     QVERIFY(quiz.CorrectCount <= quiz.RoundCount);
     QCOMPARE(quiz.CorrectCount, correct_);
     QCOMPARE(quiz.RoundCount, rounds_);
-    QCOMPARE(form_.quiz->RadioGroup2->isEnabled(), roundOpen_);
+    QCOMPARE(form_.quiz()->RadioGroup2->isEnabled(), roundOpen_);
 
     const auto& st = form_.state().lessons;
     if (reloaded_) {
@@ -260,7 +261,7 @@ class Session {
       QCOMPARE(st.PageKey,
                "*" + (st.LessonCode == "00" ? std::string("I0") : st.LessonCode) + st.PageCode);
 
-    QCOMPARE(form_.typing->Memo3->toPlainText(), pad_);
+    QCOMPARE(form_.typing()->Memo3->toPlainText(), pad_);
   }
 
   app::TForm1& form_;

@@ -38,13 +38,13 @@ class ShippedWindowTest : public QObject {
     QCOMPARE(platform_.endRequests, 0);
     QCOMPARE(form_->PageControl1->currentIndex(), 0);
     form_->PageControl1->setCurrentIndex(1);
-    QVERIFY(form_->lessons->RichEdit1->lineCount() > 10);
-    QVERIFY(form_->lessons->titulo->text() != "TAVOKO");
+    QVERIFY(form_->lessons()->RichEdit1->lineCount() > 10);
+    QVERIFY(form_->lessons()->titulo->text() != "TAVOKO");
   }
 
   void lessonSixShowsTheCorrelativePanelOnItsThreePages() {
     form_->PageControl1->setCurrentIndex(1);
-    auto* page = form_->lessons;
+    auto* page = form_->lessons();
     page->ComboBox2->setCurrentIndex(6);
     emit page->ComboBox2->activated(6);
     for (int p = 1; p <= 10; ++p) {
@@ -55,7 +55,7 @@ class ShippedWindowTest : public QObject {
   }
 
   void everySetOfLessonOneLoads() {
-    auto* page = form_->exercises;
+    auto* page = form_->exercises();
     QCOMPARE(form_->state().exercises.ExerciseKey, std::string("*0101"));
     for (int s = 0; s < 10; ++s) {
       page->RadioGroup4->setItemIndex(s);
@@ -66,7 +66,7 @@ class ShippedWindowTest : public QObject {
   }
 
   void aQuizRoundOnTheShippedDictionary() {
-    auto* quiz = form_->quiz;
+    auto* quiz = form_->quiz();
     for (int round = 0; round < 20; ++round) {
       quiz->BitBtn1->click();
       QVERIFY(!controls::courseText(quiz->Label3).empty());  // every line is a real entry

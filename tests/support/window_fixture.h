@@ -132,8 +132,10 @@ struct WindowFixture {
     };
     platform.sums = {sum("ekzerco.txt", false), sum("leciono.txt", false), sum("esppor.txt", true)};
   }
+  // Builds every page first: a control on a page not yet shown does not exist yet.
   template <typename T>
   T* find(const char* name) const {
+    form->buildAllPages();
     T* w = form->findChild<T*>(name);
     if (!w) qFatal("no control named %s", name);
     return w;

@@ -17,7 +17,7 @@ class TypingWindowTest : public QObject {
  private slots:
   void typingCopyingAndClearing() {
     WindowFixture f;
-    auto* p = f.form->typing;
+    auto* p = f.form->typing();
     f.form->show();
     f.form->PageControl1->setCurrentIndex(6);
     p->Memo3->setFocus();
@@ -51,7 +51,7 @@ class TypingWindowTest : public QObject {
 
   void wrappedLinesArriveAsOneLine() {
     WindowFixture f;
-    auto* p = f.form->typing;
+    auto* p = f.form->typing();
     f.form->show();
     const QString longLine = QString("vorto ").repeated(60);
     p->Memo3->setPlainText(longLine);
@@ -60,7 +60,7 @@ class TypingWindowTest : public QObject {
 
   void tabMovesTheFocusThroughTheButtons() {
     WindowFixture f;
-    auto* p = f.form->typing;
+    auto* p = f.form->typing();
     f.form->show();
     f.form->PageControl1->setCurrentIndex(6);
     QApplication::setActiveWindow(f.form.get());
