@@ -16,6 +16,10 @@ namespace colors = controls::colors;
 
 namespace {
 
+QFont aboutFont() {
+  return controls::font(FontFace::Window, 8.5, true);
+}
+
 // The emblem: a green leaf over the word Esperanto.
 class Emblem : public QWidget {
  public:
@@ -41,7 +45,7 @@ class Emblem : public QWidget {
       p.drawLine(QPointF(w * 0.5, y + h * 0.06), QPointF(w * 0.68, y));
     }
     p.setPen(QColor(0, 100, 0));
-    p.setFont(controls::font(FontFace::Heading, 9, true));
+    p.setFont(aboutFont());  // a font the page has loaded already
     p.drawText(QRectF(0, h * 0.74, w, h * 0.24), Qt::AlignCenter, "Esperanto");
   }
 };
@@ -68,7 +72,7 @@ QLabel* centredText(QWidget* parent, const char* name, const QRect& r,
   t->setObjectName(name);
   t->setGeometry(r);
   t->setTextFormat(Qt::PlainText);
-  t->setFont(controls::font(FontFace::Window, 8.5, true));
+  t->setFont(aboutFont());
   t->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   t->setWordWrap(true);
   QStringList all;
@@ -137,7 +141,8 @@ InfoPage::InfoPage(QWidget* parent) : QWidget(parent) {
 
   auto* clock =
       controls::make<controls::DigitalClock>(panel2, "RxClock2", QRect(424, 184, 110, 30));
-  clock->setFont(controls::font(FontFace::Heading, 12, true));
+  // The title's size: where both faces fall back to one font, the two share it.
+  clock->setFont(controls::pixelFont(FontFace::Heading, 19, true));
   controls::setColors(clock, colors::kBlack, QColor(0, 230, 0));
   clock->setAccessibleName(QString::fromUtf8("Horloĝo"));
 

@@ -1,14 +1,17 @@
 // Start-up: from process start to the window shown, and the resident memory then, for the
-// course window and for the floor (an empty Qt window with seven empty tabs).
+// course window beside the floor (an empty Qt window with seven empty tabs). The two start
+// in turn, so that both see the same machine; the figures are medians.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "bench_data.h"
 
@@ -18,10 +21,16 @@ namespace {
 
 const std::string kProbe = TAVOKO_STARTUP_PROBE;
 
-// Runs the probe once; returns seconds to its "shown" line and the memory it reported.
-std::pair<double, long> startOnce(const char* mode) {
+struct Start {
+  double ms = 0;
+  long rssKb = -1;
+};
+
+// Runs the probe once: the time to its line, which it prints once the window is painted,
+// and the memory it reports there.
+Start startOnce(const char* mode) {
   int fds[2];
-  if (pipe(fds) != 0) return {0, -1};
+  if (pipe(fds) != 0) return {};
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
@@ -29,7 +38,7 @@ std::pair<double, long> startOnce(const char* mode) {
   char* args[] = {const_cast<char*>(kProbe.c_str()), const_cast<char*>(mode), nullptr};
   pid_t pid;
   const auto t0 = std::chrono::steady_clock::now();
-  if (posix_spawn(&pid, kProbe.c_str(), &actions, nullptr, args, environ) != 0) return {0, -1};
+  if (posix_spawn(&pid, kProbe.c_str(), &actions, nullptr, args, environ) != 0) return {};
   close(fds[1]);
   char buf[64] = {};
   const ssize_t n = read(fds[0], buf, sizeof buf - 1);
@@ -38,28 +47,40 @@ std::pair<double, long> startOnce(const char* mode) {
   int status;
   waitpid(pid, &status, 0);
   posix_spawn_file_actions_destroy(&actions);
-  return {std::chrono::duration<double>(t1 - t0).count(), n > 0 ? std::atol(buf) : -1};
+  return {std::chrono::duration<double, std::milli>(t1 - t0).count(), n > 0 ? std::atol(buf) : -1};
 }
 
-void BM_StartUp(benchmark::State& state, const char* mode) {
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  const size_t m = v.size() / 2;
+  return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
+}
+
+void BM_StartUp(benchmark::State& state) {
   std::filesystem::current_path(bench::kShipped);
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  long rss = 0;
+  startOnce("tavoko");  // the first start pays for the page cache
+  startOnce("floor");
+  std::vector<double> course, floor;
+  long courseKb = 0, floorKb = 0;
   for (auto _ : state) {
-    const auto [seconds, kb] = startOnce(mode);
-    state.SetIterationTime(seconds);
-    rss = kb;
+    const Start c = startOnce("tavoko");
+    const Start f = startOnce("floor");
+    course.push_back(c.ms);
+    floor.push_back(f.ms);
+    courseKb = c.rssKb;
+    floorKb = f.rssKb;
+    state.SetIterationTime(c.ms / 1000);
   }
-  state.counters["rss_kB"] = static_cast<double>(rss);
+  const double courseMs = median(course), floorMs = median(floor);
+  state.counters["tavoko_ms"] = courseMs;
+  state.counters["floor_ms"] = floorMs;
+  state.counters["time_ratio"] = courseMs / floorMs;
+  state.counters["tavoko_rss_kB"] = static_cast<double>(courseKb);
+  state.counters["floor_rss_kB"] = static_cast<double>(floorKb);
+  state.counters["rss_ratio"] = static_cast<double>(courseKb) / static_cast<double>(floorKb);
 }
 
 }  // namespace
 
-BENCHMARK_CAPTURE(BM_StartUp, tavoko, "tavoko")
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(20);
-BENCHMARK_CAPTURE(BM_StartUp, floor, "floor")
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(20);
+BENCHMARK(BM_StartUp)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);

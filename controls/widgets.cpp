@@ -5,6 +5,7 @@
 #include <QIconEngine>
 #include <QPainter>
 #include <QPalette>
+#include <QTextLayout>
 
 #include "qt_text.h"
 #include "text/course_text.h"
@@ -44,19 +45,33 @@ QStringList families(FontFace face) {
 
 }  // namespace
 
-QFont font(FontFace face, qreal points, bool bold) {
+namespace {
+
+QFont faceFont(FontFace face, bool bold) {
   QFont f;
-  f.setFamilies(families(face));
-  f.setPointSizeF(points);
+  const QStringList list = families(face);
+  f.setFamilies(list);
+  // DejaVu holds every character course text can carry: a font that is DejaVu needs no
+  // search for fallbacks, which would cost a font-list sort the first time.
+  if (list.front() == QLatin1String("DejaVu Sans")) f.setStyleStrategy(QFont::NoFontMerging);
   f.setBold(bold);
+  // The fonts' own hinting, as on the platform the window was drawn for: the same pixels
+  // here as light hinting, and glyphs come out of the rasterizer faster.
+  f.setHintingPreference(QFont::PreferFullHinting);
+  return f;
+}
+
+}  // namespace
+
+QFont font(FontFace face, qreal points, bool bold) {
+  QFont f = faceFont(face, bold);
+  f.setPointSizeF(points);
   return f;
 }
 
 QFont pixelFont(FontFace face, int pixels, bool bold) {
-  QFont f;
-  f.setFamilies(families(face));
+  QFont f = faceFont(face, bold);
   f.setPixelSize(pixels);
-  f.setBold(bold);
   return f;
 }
 
@@ -118,20 +133,30 @@ std::string courseText(const QLabel* l) {
 namespace {
 
 // Draws its text once in the shadow colour, offset, then in its own colour: the look of a
-// drop shadow without an offscreen effect pass.
+// drop shadow without an offscreen effect pass. The text is laid out once for both.
 class ShadowLabel : public QLabel {
  public:
   ShadowLabel(QWidget* parent, const QColor& shadow) : QLabel(parent), shadow_(shadow) {}
 
  protected:
   void paintEvent(QPaintEvent*) override {
+    QTextLayout layout(text(), font());
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLeadingIncluded(false);
+    layout.endLayout();
+    if (!line.isValid()) return;
+    const QRectF r = contentsRect();
+    const qreal textWidth = line.naturalTextWidth();
+    qreal x = r.left();
+    if (alignment() & Qt::AlignHCenter) x += (r.width() - textWidth) / 2;
+    else if (alignment() & Qt::AlignRight) x += r.width() - textWidth;
+    const qreal y = r.top() + (r.height() - line.height()) / 2;
     QPainter p(this);
-    p.setFont(font());
-    const QRect r = contentsRect();
     p.setPen(shadow_);
-    p.drawText(r.translated(1, 1), static_cast<int>(alignment()), text());
+    layout.draw(&p, QPointF(x + 1, y + 1));
     p.setPen(palette().color(QPalette::WindowText));
-    p.drawText(r, static_cast<int>(alignment()), text());
+    layout.draw(&p, QPointF(x, y));
   }
 
  private:

@@ -10,7 +10,6 @@ namespace text {
 
 namespace {
 constexpr size_t kChunk = 64 * 1024;
-constexpr char kEndOfFile = 0x1A;
 }  // namespace
 
 std::string ioMessage(int err) {

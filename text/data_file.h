@@ -3,10 +3,13 @@
 // right after that CR belongs to the break, any other LF is text. A byte 0x1A ends the
 // file as the physical end does. Lines have no length limit.
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
 namespace text {
+
+inline constexpr char kEndOfFile = 0x1A;
 
 class DataFile {
  public:
@@ -26,6 +29,10 @@ class DataFile {
   bool atEnd();
   // Reads the next line into `line` (without its break); returns false at the end.
   bool readLine(std::string& line);
+  // Hands the rest of the file to `piece(const char*, size_t)` as the pieces of line text
+  // between the breaks: the bytes readLine would deliver, without building the lines.
+  template <typename Piece>
+  void forEachLinePiece(Piece piece);
 
  private:
   bool fill();
@@ -37,6 +44,36 @@ class DataFile {
   size_t len_ = 0;
   bool ended_ = false;
 };
+
+template <typename Piece>
+void DataFile::forEachLinePiece(Piece piece) {
+  bool lfMayFollow = false;  // the chunk before ended on a CR
+  while (pos_ < len_ || fill()) {
+    const char* p = buf_.data() + pos_;
+    if (lfMayFollow && *p == '\n') ++p;
+    lfMayFollow = false;
+    const char* chunkEnd = buf_.data() + len_;
+    const char* eof =
+        static_cast<const char*>(std::memchr(p, kEndOfFile, static_cast<size_t>(chunkEnd - p)));
+    const char* end = eof ? eof : chunkEnd;
+    while (p < end) {
+      const char* cr = static_cast<const char*>(std::memchr(p, '\r', static_cast<size_t>(end - p)));
+      if (!cr) {
+        piece(p, static_cast<size_t>(end - p));
+        break;
+      }
+      piece(p, static_cast<size_t>(cr - p));
+      p = cr + 1;
+      if (p == end) lfMayFollow = !eof;
+      else if (*p == '\n') ++p;
+    }
+    pos_ = len_ = 0;
+    if (eof) {
+      ended_ = true;
+      return;
+    }
+  }
+}
 
 // The message the learner sees for an errno value of an open or read.
 std::string ioMessage(int err);

@@ -14,26 +14,20 @@ int32_t byteSumOfLines(const std::string& lineContent) {
   return static_cast<int32_t>(sum);
 }
 
-namespace {
-
-// Adds up `measure` of every line the reader delivers.
-template <typename Measure>
-int32_t sumOverLines(const std::string& name, Measure measure) {
-  DataFile f(name);
-  std::string line;
-  int32_t sum = 0;
-  while (f.readLine(line)) sum = wrapAdd(sum, static_cast<uint32_t>(measure(line)));
-  return sum;
-}
-
-}  // namespace
-
 int32_t FileByteSum(const std::string& name) {
-  return sumOverLines(name, byteSumOfLines);
+  DataFile f(name);
+  uint32_t sum = 0;
+  f.forEachLinePiece([&](const char* p, size_t n) {
+    for (size_t i = 0; i < n; ++i) sum += static_cast<unsigned char>(p[i]);
+  });
+  return static_cast<int32_t>(sum);
 }
 
 int32_t FileCharCount(const std::string& name) {
-  return sumOverLines(name, [](const std::string& line) { return line.size(); });
+  DataFile f(name);
+  uint32_t count = 0;
+  f.forEachLinePiece([&](const char*, size_t n) { count += static_cast<uint32_t>(n); });
+  return static_cast<int32_t>(count);
 }
 
 }  // namespace text

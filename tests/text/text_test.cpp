@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "support/temp_dir.h"
 #include "text/course_text.h"
 #include "text/data_file.h"
@@ -131,6 +133,53 @@ TEST(FileSums, SumTheLineContent) {
             "abc");
   EXPECT_EQ(text::FileByteSum("empty"), 0);
   EXPECT_EQ(text::FileCharCount("sub"), 0);
+}
+
+// The sums take the line text in pieces without building lines; the pieces must be the
+// very bytes the line reader delivers, also where a break or the end mark straddles the
+// reader's 64 KiB chunks.
+TEST(DataFile, LinePiecesAreTheLineText) {
+  TempWorkDir dir;
+  auto viaLines = [](const std::string& name) {
+    std::string all;
+    for (const auto& l : text::readAllLines(name)) all += l;
+    return all;
+  };
+  auto viaPieces = [](const std::string& name) {
+    text::DataFile f(name);
+    std::string all;
+    f.forEachLinePiece([&](const char* p, size_t n) { all.append(p, n); });
+    return all;
+  };
+  const size_t chunk = 64 * 1024;
+  std::vector<std::string> cases = {
+      "",
+      "\r\n",
+      "abc",
+      "\x1A",
+      "ab\r\x1A\ncd",
+      "a\rb\x1A" "c\r\nd",
+      "\n\n\r\r\n\rx",
+      std::string(chunk - 1, 'a') + "\r\nbc",   // CR ends a chunk, LF opens the next
+      std::string(chunk - 1, 'a') + "\r\x1A\n",  // the end mark opens the next
+      std::string(chunk, 'a') + "\nb\r\n",     // a lone LF opens a chunk
+      std::string(chunk - 1, 'a') + "\rb",       // CR at a chunk's end, no LF after it
+      std::string(2 * chunk, 'z') + "\x1A" "tail",
+  };
+  std::mt19937 random(7);
+  for (int i = 0; i < 20; ++i) {
+    std::string s(static_cast<size_t>(random() % (3 * chunk)), 'x');
+    for (char& c : s) {
+      const unsigned r = random() % 64;
+      c = r == 0 ? '\r' : r == 1 ? '\n' : r == 2 && random() % 64 == 0 ? '\x1A'
+                                                                   : static_cast<char>(r + 60);
+    }
+    cases.push_back(s);
+  }
+  for (size_t i = 0; i < cases.size(); ++i) {
+    writeFile("f", cases[i]);
+    EXPECT_EQ(viaPieces("f"), viaLines("f")) << "case " << i;
+  }
 }
 
 TEST(FileSums, WrapPast32Bits) {
