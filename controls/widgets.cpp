@@ -51,12 +51,14 @@ QFont faceFont(FontFace face, bool bold) {
   QFont f;
   const QStringList list = families(face);
   f.setFamilies(list);
-  // DejaVu holds every character course text can carry: a font that is DejaVu needs no
-  // search for fallbacks, which would cost a font-list sort the first time.
-  if (list.front() == QLatin1String("DejaVu Sans")) f.setStyleStrategy(QFont::NoFontMerging);
+  // DejaVu holds every character course text can carry, and none of them needs shaping:
+  // such a font is used without the search for fallbacks and without the shaper, which
+  // draws the same pixels and costs far less the first time each size is used.
+  if (list.front() == QLatin1String("DejaVu Sans"))
+    f.setStyleStrategy(QFont::StyleStrategy(QFont::NoFontMerging | QFont::PreferNoShaping));
   f.setBold(bold);
-  // The fonts' own hinting, as on the platform the window was drawn for: the same pixels
-  // here as light hinting, and glyphs come out of the rasterizer faster.
+  // The fonts' own hinting, as on the platform the window was drawn for: with DejaVu the
+  // same pixels as light hinting, and glyphs come out of the rasterizer faster.
   f.setHintingPreference(QFont::PreferFullHinting);
   return f;
 }
