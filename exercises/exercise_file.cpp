@@ -1,6 +1,7 @@
 #include "exercise_file.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "exercise_state.h"
 
@@ -27,8 +28,11 @@ std::string ComposeExerciseKey(int lessonIndex, int setIndex) {
 std::vector<ExerciseBlock> ReadExerciseBlocks(text::DataFile& file, const std::string& key) {
   std::vector<ExerciseBlock> blocks;
   std::string line;
-  while (file.readLine(line)) {
-    if (line.size() < key.size() || line.compare(0, key.size(), key) != 0) continue;
+  bool anyLine = false;
+  auto isKey = [&key](const char* text, size_t size) {
+    return size >= key.size() && std::memcmp(text, key.data(), key.size()) == 0;
+  };
+  while (file.readLineMatching(line, isKey, anyLine)) {
     if (!file.readLine(line)) break;
     ExerciseBlock block;
     if (startsWith(line, "*D")) {

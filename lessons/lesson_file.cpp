@@ -1,5 +1,8 @@
 #include "lesson_file.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "text/data_file.h"
 
 namespace lessons {
@@ -36,7 +39,23 @@ PageScan scan(Next next, const std::string& key) {
 }  // namespace
 
 PageScan scanLessonPage(text::DataFile& file, const std::string& key) {
-  return scan([&](std::string& l) { return file.readLine(l); }, key);
+  // The search for the key line skips the lines before it in place; the page itself is
+  // read as any other lines.
+  bool searching = true;
+  bool anyLine = false;
+  auto isKey = [&key](const char* text, size_t size) {
+    const size_t n = std::min<size_t>(size, 5);
+    return n == key.size() && std::memcmp(text, key.data(), n) == 0;
+  };
+  PageScan page = scan(
+      [&](std::string& l) {
+        if (!searching) return file.readLine(l);
+        searching = false;
+        return file.readLineMatching(l, isKey, anyLine);
+      },
+      key);
+  page.anyLineRead = page.anyLineRead || anyLine;
+  return page;
 }
 
 PageScan scanLessonPage(const std::vector<std::string>& lines, const std::string& key) {

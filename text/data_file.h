@@ -29,6 +29,11 @@ class DataFile {
   bool atEnd();
   // Reads the next line into `line` (without its break); returns false at the end.
   bool readLine(std::string& line);
+  // Reads lines up to the first that `match(const char* text, size_t size)` accepts and
+  // leaves it in `line`; false at the end. The lines passed over are looked at where they
+  // lie in the buffer, not copied. `anyLine` becomes true once any line was read.
+  template <typename Match>
+  bool readLineMatching(std::string& line, Match match, bool& anyLine);
   // Hands the rest of the file to `piece(const char*, size_t)` as the pieces of line text
   // between the breaks: the bytes readLine would deliver, without building the lines.
   template <typename Piece>
@@ -44,6 +49,28 @@ class DataFile {
   size_t len_ = 0;
   bool ended_ = false;
 };
+
+template <typename Match>
+bool DataFile::readLineMatching(std::string& line, Match match, bool& anyLine) {
+  while (!atEnd()) {
+    anyLine = true;
+    const char* start = buf_.data() + pos_;
+    const char* cr = static_cast<const char*>(std::memchr(start, '\r', len_ - pos_));
+    const size_t size = cr ? static_cast<size_t>(cr - start) : 0;
+    // A line that runs past the buffer or holds a 0x1A goes the long way.
+    if (!cr || std::memchr(start, kEndOfFile, size)) {
+      readLine(line);
+      if (match(line.data(), line.size())) return true;
+      continue;
+    }
+    const bool hit = match(start, size);
+    if (hit) line.assign(start, size);
+    pos_ += size + 1;
+    if ((pos_ < len_ || fill()) && buf_[pos_] == '\n') ++pos_;
+    if (hit) return true;
+  }
+  return false;
+}
 
 template <typename Piece>
 void DataFile::forEachLinePiece(Piece piece) {

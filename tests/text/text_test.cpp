@@ -135,10 +135,10 @@ TEST(FileSums, SumTheLineContent) {
   EXPECT_EQ(text::FileCharCount("sub"), 0);
 }
 
-// The sums take the line text in pieces without building lines; the pieces must be the
-// very bytes the line reader delivers, also where a break or the end mark straddles the
-// reader's 64 KiB chunks.
-TEST(DataFile, LinePiecesAreTheLineText) {
+// The sums take the line text in pieces without building lines, and the key searches pass
+// lines over in place; both must see the very bytes the line reader delivers, also where a
+// break or the end mark straddles the reader's 64 KiB chunks.
+TEST(DataFile, PiecesAndKeySearchSeeTheLinesTheReaderSees) {
   TempWorkDir dir;
   auto viaLines = [](const std::string& name) {
     std::string all;
@@ -176,9 +176,38 @@ TEST(DataFile, LinePiecesAreTheLineText) {
     }
     cases.push_back(s);
   }
+  // The key search passes lines over in place; mixed with ordinary reads, as the readers
+  // use it, it must see the lines readLine sees.
+  auto viaMatching = [](const std::string& name) {
+    text::DataFile f(name);
+    std::vector<std::string> seen;
+    std::string line;
+    bool anyLine = false;
+    auto startsWithA = [](const char* p, size_t n) { return n > 0 && p[0] == 'a'; };
+    while (f.readLineMatching(line, startsWithA, anyLine)) {
+      seen.push_back("match " + line);
+      if (f.readLine(line)) seen.push_back("next " + line);
+    }
+    seen.push_back(anyLine ? "some line" : "no line");
+    return seen;
+  };
+  auto viaModel = [](const std::string& name) {
+    const auto lines = text::readAllLines(name);
+    std::vector<std::string> seen;
+    for (size_t i = 0; i < lines.size(); ++i) {
+      if (lines[i].empty() || lines[i][0] != 'a') continue;
+      seen.push_back("match " + lines[i]);
+      if (i + 1 < lines.size()) seen.push_back("next " + lines[++i]);
+    }
+    seen.push_back(lines.empty() ? "no line" : "some line");
+    return seen;
+  };
+  cases.push_back(std::string(chunk - 2, 'b') + "\r\na\r\nb");  // a line starts a chunk
+  cases.push_back(std::string(chunk - 3, 'b') + "\r\nab\r\nq");  // a line spans two
   for (size_t i = 0; i < cases.size(); ++i) {
     writeFile("f", cases[i]);
     EXPECT_EQ(viaPieces("f"), viaLines("f")) << "case " << i;
+    EXPECT_EQ(viaMatching("f"), viaModel("f")) << "case " << i;
   }
 }
 
