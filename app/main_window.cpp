@@ -159,13 +159,20 @@ void TForm1::buildPage(int tab) {
 
 bool TForm1::pageBuilt(int tab) const {
   switch (tab) {
-    case kLessons: return lessons_;
-    case kExercises: return exercises_;
-    case kCorrelatives: return correlatives_;
-    case kDictionary: return dictionary_;
-    case kQuiz: return quiz_;
-    case kTyping: return typing_;
-    default: return true;
+    case kLessons:
+      return lessons_;
+    case kExercises:
+      return exercises_;
+    case kCorrelatives:
+      return correlatives_;
+    case kDictionary:
+      return dictionary_;
+    case kQuiz:
+      return quiz_;
+    case kTyping:
+      return typing_;
+    default:
+      return true;
   }
 }
 
@@ -173,29 +180,29 @@ void TForm1::buildAllPages() {
   for (int i = kLessons; i <= kTyping; ++i) buildPage(i);
 }
 
+template <typename Page>
+Page* TForm1::built(int tab, Page* const& page) {
+  buildPage(tab);
+  return page;
+}
+
 lessons::LessonsPage* TForm1::lessons() {
-  buildPage(kLessons);
-  return lessons_;
+  return built(kLessons, lessons_);
 }
 exercises::ExercisesPage* TForm1::exercises() {
-  buildPage(kExercises);
-  return exercises_;
+  return built(kExercises, exercises_);
 }
 lessons::CorrelativesPage* TForm1::correlatives() {
-  buildPage(kCorrelatives);
-  return correlatives_;
+  return built(kCorrelatives, correlatives_);
 }
 dictionary::DictionaryPage* TForm1::dictionary() {
-  buildPage(kDictionary);
-  return dictionary_;
+  return built(kDictionary, dictionary_);
 }
 quiz::QuizPage* TForm1::quiz() {
-  buildPage(kQuiz);
-  return quiz_;
+  return built(kQuiz, quiz_);
 }
 typing::TypingPage* TForm1::typing() {
-  buildPage(kTyping);
-  return typing_;
+  return built(kTyping, typing_);
 }
 
 void TForm1::PageControl1Change() {

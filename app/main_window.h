@@ -77,6 +77,8 @@ class TForm1 : public QWidget {
   };
 
   void buildPage(int tab);
+  template <typename Page>
+  Page* built(int tab, Page* const& page);
   // Shows on a page what the create handler did to it.
   void showStartUp(int tab);
   QWidget* sheets_[7] = {};

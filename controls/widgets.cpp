@@ -151,8 +151,10 @@ class ShadowLabel : public QLabel {
     const QRectF r = contentsRect();
     const qreal textWidth = line.naturalTextWidth();
     qreal x = r.left();
-    if (alignment() & Qt::AlignHCenter) x += (r.width() - textWidth) / 2;
-    else if (alignment() & Qt::AlignRight) x += r.width() - textWidth;
+    if (alignment() & Qt::AlignHCenter)
+      x += (r.width() - textWidth) / 2;
+    else if (alignment() & Qt::AlignRight)
+      x += r.width() - textWidth;
     const qreal y = r.top() + (r.height() - line.height()) / 2;
     QPainter p(this);
     p.setPen(shadow_);

@@ -91,8 +91,10 @@ void DataFile::forEachLinePiece(Piece piece) {
       }
       piece(p, static_cast<size_t>(cr - p));
       p = cr + 1;
-      if (p == end) lfMayFollow = !eof;
-      else if (*p == '\n') ++p;
+      if (p == end)
+        lfMayFollow = !eof;
+      else if (*p == '\n')
+        ++p;
     }
     pos_ = len_ = 0;
     if (eof) {

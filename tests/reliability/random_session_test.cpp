@@ -164,8 +164,8 @@ class Session {
 
   void correlativesAction() {
     last_ = "correlative choice";
-    auto* group =
-        form_.correlatives()->findChild<controls::RadioGroup*>(chance(0.5) ? "RadioGroup6" : "RadioGroup5");
+    auto* group = form_.correlatives()->findChild<controls::RadioGroup*>(
+        chance(0.5) ? "RadioGroup6" : "RadioGroup5");
     group->button(pick(group->count()))->click();
     QVERIFY(!controls::courseText(form_.correlatives()->findChild<QLabel*>("Label67")).empty());
   }

@@ -158,21 +158,26 @@ TEST(DataFile, PiecesAndKeySearchSeeTheLinesTheReaderSees) {
       "abc",
       "\x1A",
       "ab\r\x1A\ncd",
-      "a\rb\x1A" "c\r\nd",
+      "a\rb\x1A"
+      "c\r\nd",
       "\n\n\r\r\n\rx",
-      std::string(chunk - 1, 'a') + "\r\nbc",   // CR ends a chunk, LF opens the next
+      std::string(chunk - 1, 'a') + "\r\nbc",    // CR ends a chunk, LF opens the next
       std::string(chunk - 1, 'a') + "\r\x1A\n",  // the end mark opens the next
-      std::string(chunk, 'a') + "\nb\r\n",     // a lone LF opens a chunk
+      std::string(chunk, 'a') + "\nb\r\n",       // a lone LF opens a chunk
       std::string(chunk - 1, 'a') + "\rb",       // CR at a chunk's end, no LF after it
-      std::string(2 * chunk, 'z') + "\x1A" "tail",
+      std::string(2 * chunk, 'z') +
+          "\x1A"
+          "tail",
   };
   std::mt19937 random(7);
   for (int i = 0; i < 20; ++i) {
     std::string s(static_cast<size_t>(random() % (3 * chunk)), 'x');
     for (char& c : s) {
       const unsigned r = random() % 64;
-      c = r == 0 ? '\r' : r == 1 ? '\n' : r == 2 && random() % 64 == 0 ? '\x1A'
-                                                                   : static_cast<char>(r + 60);
+      c = r == 0                         ? '\r'
+          : r == 1                       ? '\n'
+          : r == 2 && random() % 64 == 0 ? '\x1A'
+                                         : static_cast<char>(r + 60);
     }
     cases.push_back(s);
   }
@@ -202,7 +207,7 @@ TEST(DataFile, PiecesAndKeySearchSeeTheLinesTheReaderSees) {
     seen.push_back(lines.empty() ? "no line" : "some line");
     return seen;
   };
-  cases.push_back(std::string(chunk - 2, 'b') + "\r\na\r\nb");  // a line starts a chunk
+  cases.push_back(std::string(chunk - 2, 'b') + "\r\na\r\nb");   // a line starts a chunk
   cases.push_back(std::string(chunk - 3, 'b') + "\r\nab\r\nq");  // a line spans two
   for (size_t i = 0; i < cases.size(); ++i) {
     writeFile("f", cases[i]);
