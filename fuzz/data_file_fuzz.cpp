@@ -1,5 +1,6 @@
-// The line reader against a plain model of its rules: CR ends a line, an LF right after
-// that CR belongs to the break, the first 0x1A ends the file.
+// The line reader, its pieces for the sums and its key search against a plain model of
+// its rules: CR ends a line, an LF right after that CR belongs to the break, the first
+// 0x1A ends the file.
 #include <string>
 #include <vector>
 
@@ -55,5 +56,31 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   file.close();
   FUZZ_CHECK(!file.isOpen() && file.atEnd() && !file.readLine(line));
+
+  // The pieces for the sums are the lines' text, breaks left out.
+  std::string all, pieces;
+  for (const auto& l : expected) all += l;
+  file.open(name);
+  file.forEachLinePiece([&](const char* p, size_t n) { pieces.append(p, n); });
+  FUZZ_CHECK(pieces == all && file.atEnd());
+
+  // A key search that passes lines over in place, each hit followed by one ordinary read,
+  // as the exercise and lesson readers use it. The input's first byte picks the key letter.
+  const char letter = static_cast<char>(data[0] & 0x7F);
+  auto startsWithLetter = [letter](const char* p, size_t n) { return n > 0 && p[0] == letter; };
+  std::vector<std::string> seen, want;
+  for (size_t i = 0; i < expected.size(); ++i) {
+    if (expected[i].empty() || expected[i][0] != letter) continue;
+    want.push_back(expected[i]);
+    if (i + 1 < expected.size()) want.push_back(expected[++i]);
+  }
+  file.open(name);
+  bool anyLine = false;
+  while (file.readLineMatching(line, startsWithLetter, anyLine)) {
+    seen.push_back(line);
+    if (file.readLine(line)) seen.push_back(line);
+  }
+  FUZZ_CHECK(seen == want);
+  FUZZ_CHECK(anyLine == !expected.empty());
   return 0;
 }
