@@ -1,6 +1,8 @@
 #include "main_window.h"
 
+#include <QEvent>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app_icon.h"
@@ -178,6 +180,31 @@ bool TForm1::pageBuilt(int tab) const {
 
 void TForm1::buildAllPages() {
   for (int i = kLessons; i <= kTyping; ++i) buildPage(i);
+}
+
+void TForm1::buildPagesWhenIdle() {
+  idleBuild_ = true;
+  info->installEventFilter(this);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == info && event->type() == QEvent::Paint && idleBuild_) {
+    idleBuild_ = false;
+    info->removeEventFilter(this);
+    buildNextPageLater();  // after this paint, and after whatever input is waiting
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void TForm1::buildNextPageLater() {
+  QTimer::singleShot(0, this, [this] {
+    for (int tab = kLessons; tab <= kTyping; ++tab) {
+      if (pageBuilt(tab)) continue;
+      buildPage(tab);
+      buildNextPageLater();
+      return;
+    }
+  });
 }
 
 template <typename Page>

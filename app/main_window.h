@@ -62,9 +62,15 @@ class TForm1 : public QWidget {
   typing::TypingPage* typing();
   bool pageBuilt(int tab) const;
   void buildAllPages();
+  // Once the window has been painted for the first time, builds the pages not built yet,
+  // one at each turn of the event loop, so that a first switch to a tab finds its page.
+  void buildPagesWhenIdle();
 
   QTabWidget* PageControl1;
   InfoPage* info;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // What the create handler did to the pages not built yet. The steps that can fail (the
@@ -77,6 +83,7 @@ class TForm1 : public QWidget {
   };
 
   void buildPage(int tab);
+  void buildNextPageLater();
   template <typename Page>
   Page* built(int tab, Page* const& page);
   // Shows on a page what the create handler did to it.
@@ -88,6 +95,7 @@ class TForm1 : public QWidget {
   ModuleState state_;
   StartUp startUp_;
   bool created_ = false;
+  bool idleBuild_ = false;
   lessons::LessonsPage* lessons_ = nullptr;
   exercises::ExercisesPage* exercises_ = nullptr;
   lessons::CorrelativesPage* correlatives_ = nullptr;

@@ -22,6 +22,7 @@ int run(QApplication& application, controls::Platform& platform) {
     const QRect area = screen->availableGeometry();
     form.move(area.center() - QPoint(form.width() / 2, form.height() / 2));
   }
+  form.buildPagesWhenIdle();
   form.show();
   // An end request made while starting takes effect at the loop's first turn, once the
   // window has been shown.

@@ -100,6 +100,23 @@ class WindowTest : public QObject {
     QVERIFY(f.platform.shown.empty());
   }
 
+  void pagesAreBuiltInTheBackgroundOnceTheWindowWasPainted() {
+    WindowFixture f;
+    auto& form = *f.form;
+    form.buildPagesWhenIdle();
+    QCoreApplication::processEvents();
+    for (int tab = 1; tab < 7; ++tab) QVERIFY(!form.pageBuilt(tab));  // not painted yet
+    form.show();
+    QTRY_VERIFY([&] {
+      for (int tab = 1; tab < 7; ++tab)
+        if (!form.pageBuilt(tab)) return false;
+      return true;
+    }());
+    QCOMPARE(form.PageControl1->currentIndex(), 0);
+    QCOMPARE(form.exercises()->Edit1->text(), QString("D1"));
+    QVERIFY(f.platform.shown.empty());
+  }
+
   void aPageBuiltBeforeTheCreateHandlerShowsItsSteps() {
     WindowFixture f("", false);
     auto* page = f.form->exercises();
