@@ -43,10 +43,6 @@ QStringList families(FontFace face) {
   }
 }
 
-}  // namespace
-
-namespace {
-
 QFont faceFont(FontFace face, bool bold) {
   QFont f;
   const QStringList list = families(face);

@@ -1,4 +1,5 @@
 // The controls' rules: which changes run a handler, and which run nothing.
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
@@ -6,9 +7,11 @@
 #include "controls/combo_box.h"
 #include "controls/die.h"
 #include "controls/event_boundary.h"
+#include "controls/qt_text.h"
 #include "controls/radio_group.h"
 #include "controls/rich_view.h"
 #include "controls/spin_edit.h"
+#include "controls/widgets.h"
 #include "support/fake_platform.h"
 #include "text/io_error.h"
 
@@ -36,8 +39,30 @@ class ControlsTest : public QObject {
     QCOMPARE(seen, (std::vector<int>{1, 2, 1, 0}));
     group.clearSelection();  // a new quiz round: no handler
     QCOMPARE(seen.size(), size_t(4));
+    group.selectItem(1);  // as the window's description sets it: no handler
+    QCOMPARE(seen.size(), size_t(4));
+    QCOMPARE(group.itemIndex(), 1);
+    QVERIFY(group.button(1)->isChecked());
+    group.clearSelection();
     QCOMPARE(group.itemIndex(), -1);
     QVERIFY(!group.button(2)->isChecked());
+  }
+
+  // A font used without fallbacks must itself hold every character course text can carry.
+  void fontsWithoutFallbacksHoldEveryCourseCharacter() {
+    using controls::FontFace;
+    for (FontFace face :
+         {FontFace::Window, FontFace::Course, FontFace::Exercise, FontFace::Heading})
+      for (bool bold : {false, true}) {
+        const QFont f = controls::font(face, 9, bold);
+        if (!(f.styleStrategy() & QFont::NoFontMerging)) continue;
+        const QFontMetrics metrics(f);
+        for (int byte = 0x20; byte <= 0xFF; ++byte) {
+          const QString c = controls::toQt(std::string(1, static_cast<char>(byte)));
+          if (c.at(0).category() == QChar::Other_Control) continue;  // no glyph of its own
+          QVERIFY2(metrics.inFontUcs4(c.at(0).unicode()), qPrintable(f.family() + " " + c));
+        }
+      }
   }
 
   void spinEditReportsChangesOfTheShownNumberOnly() {
