@@ -30,8 +30,7 @@ enum Step {
   kCheck,               // the data-file check
   kFirstCorrelative,    // the first correlative on the "Korelativoj" tab
   kPageSelector,        // the page selector from 10 to 0, which asks for the key "*00"
-  kLessonSelector,      // "Informoj" in the lesson selector
-  kPageKey,             // PageKey "*I000"
+  kLessonSelector,      // "Informoj" in the lesson selector, then PageKey "*I000"
   kQuizGroup,           // the quiz answer group disabled
 };
 }  // namespace
@@ -57,7 +56,7 @@ TForm1::TForm1(controls::Platform& platform)
   const char* captions[] = {"Informoj", "Lecionoj",     "Ekzercoj", "Korelativoj",
                             "Vortaro",  "Vortara Ludo", "Tajpilo"};
   info = new InfoPage(PageControl1);
-  sheets_[kInfo] = info;
+  sheets_[kInfo] = pages_[kInfo] = info;
   for (int i = kLessons; i <= kTyping; ++i) {
     sheets_[i] = new QWidget;
     auto* layout = new QVBoxLayout(sheets_[i]);
@@ -129,7 +128,7 @@ void TForm1::showStartUp(int tab) {
 }
 
 void TForm1::buildPage(int tab) {
-  if (tab <= kInfo || tab > kTyping || pageBuilt(tab)) return;
+  if (pageBuilt(tab)) return;
   QWidget* sheet = sheets_[tab];
   auto keyPress = [this](QObject* sender, char key) { return Edit3KeyPress(sender, key); };
   QWidget* page = nullptr;
@@ -154,28 +153,14 @@ void TForm1::buildPage(int tab) {
       page = typing_ = new typing::TypingPage(sheet, boundary_, keyPress);
       break;
   }
+  pages_[tab] = page;
   if (created_) showStartUp(tab);
   sheet->layout()->addWidget(page);
   page->show();
 }
 
 bool TForm1::pageBuilt(int tab) const {
-  switch (tab) {
-    case kLessons:
-      return lessons_;
-    case kExercises:
-      return exercises_;
-    case kCorrelatives:
-      return correlatives_;
-    case kDictionary:
-      return dictionary_;
-    case kQuiz:
-      return quiz_;
-    case kTyping:
-      return typing_;
-    default:
-      return true;
-  }
+  return tab < 0 || tab > kTyping || pages_[tab];
 }
 
 void TForm1::buildAllPages() {
@@ -183,13 +168,11 @@ void TForm1::buildAllPages() {
 }
 
 void TForm1::buildPagesWhenIdle() {
-  idleBuild_ = true;
   info->installEventFilter(this);
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == info && event->type() == QEvent::Paint && idleBuild_) {
-    idleBuild_ = false;
+  if (watched == info && event->type() == QEvent::Paint) {
     info->removeEventFilter(this);
     buildNextPageLater();  // after this paint, and after whatever input is waiting
   }

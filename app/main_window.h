@@ -89,13 +89,13 @@ class TForm1 : public QWidget {
   // Shows on a page what the create handler did to it.
   void showStartUp(int tab);
   QWidget* sheets_[7] = {};
+  QWidget* pages_[7] = {};  // a page once built
 
   controls::Platform& platform_;
   controls::EventBoundary boundary_;
   ModuleState state_;
   StartUp startUp_;
   bool created_ = false;
-  bool idleBuild_ = false;
   lessons::LessonsPage* lessons_ = nullptr;
   exercises::ExercisesPage* exercises_ = nullptr;
   lessons::CorrelativesPage* correlatives_ = nullptr;
