@@ -35,7 +35,7 @@ const std::string& contactAddress() {
   return address;
 }
 
-std::string MismatchMessage(int check, const std::string& address, int32_t sum) {
+std::string mismatchMessage(int check, const std::string& address, int32_t sum) {
   const MessageParts& p = kParts[check];
   std::string message =
       text::fromUtf8(p.before) + address + text::fromUtf8(p.after) + std::to_string(sum);
@@ -51,7 +51,7 @@ void CheckDataFiles(controls::Platform& platform) {
     const int32_t sum = check < 2 ? text::FileByteSum(kCheckedFiles[check])
                                   : text::FileCharCount(kCheckedFiles[check]);
     if (sum != want[check]) {
-      platform.messageDialog(MismatchMessage(check, contactAddress(), sum));
+      platform.messageDialog(mismatchMessage(check, contactAddress(), sum));
       platform.endRequest();
     }
   }

@@ -10,7 +10,7 @@ namespace app {
 inline constexpr const char* kCheckedFiles[3] = {"ekzerco.txt", "leciono.txt", "esppor.txt"};
 
 // The mismatch message of check 0, 1 or 2, with the contact address and the sum.
-std::string MismatchMessage(int check, const std::string& address, int32_t sum);
+std::string mismatchMessage(int check, const std::string& address, int32_t sum);
 
 const std::string& contactAddress();
 

@@ -10,8 +10,8 @@
 
 namespace app {
 
+using controls::courseLiteral;
 using controls::FontFace;
-using controls::tr8;
 namespace colors = controls::colors;
 
 namespace {
@@ -104,7 +104,7 @@ const std::vector<std::string>& aboutLines() {
              "começando. Desejamos a você muito sucesso",
              "nos seus estudos!",
          })
-      l.push_back(tr8(s));
+      l.push_back(courseLiteral(s));
     return l;
   }();
   return lines;
@@ -112,11 +112,12 @@ const std::vector<std::string>& aboutLines() {
 
 const std::vector<std::string>& fontNoticeLines() {
   static const std::vector<std::string> lines = {
-      tr8("_____ Atenção _____ "),
-      tr8("O Esperanto requer fontes especiais para apresentar sua escrita de uma forma "
-          "normal. "),
-      tr8("Para isto você deverá instalar, através do painel de controle do windows (fontes),"),
-      tr8("As fontes true-type (.ttf) que acompanham os arquivos deste curso."),
+      courseLiteral("_____ Atenção _____ "),
+      courseLiteral("O Esperanto requer fontes especiais para apresentar sua escrita de uma forma "
+                    "normal. "),
+      courseLiteral(
+          "Para isto você deverá instalar, através do painel de controle do windows (fontes),"),
+      courseLiteral("As fontes true-type (.ttf) que acompanham os arquivos deste curso."),
   };
   return lines;
 }
@@ -132,7 +133,7 @@ InfoPage::InfoPage(QWidget* parent) : QWidget(parent) {
   bevel1->setFrameShape(QFrame::HLine);
   bevel1->setFrameShadow(QFrame::Raised);
 
-  intro = centredText(panel2, "intro", QRect(8, 46, 400, 252), aboutLines(), colors::kMaroon);
+  aboutText = centredText(panel2, "intro", QRect(8, 46, 400, 252), aboutLines(), colors::kMaroon);
 
   auto* panel7 = controls::panel(panel2, "Panel7", QRect(424, 58, 110, 110), colors::kWhite);
   panel7->setFrameShape(QFrame::Box);
@@ -146,10 +147,11 @@ InfoPage::InfoPage(QWidget* parent) : QWidget(parent) {
   controls::setColors(clock, colors::kBlack, QColor(0, 230, 0));
   clock->setAccessibleName(QString::fromUtf8("Horloĝo"));
 
-  Memo2 = centredText(panel2, "Memo2", QRect(8, 302, 533, 82), fontNoticeLines(), colors::kNavy);
-  Memo2->setFrameShape(QFrame::StyledPanel);
-  Memo2->setMargin(4);
-  controls::setColors(Memo2, colors::kWhite, colors::kNavy);
+  fontNotice =
+      centredText(panel2, "Memo2", QRect(8, 302, 533, 82), fontNoticeLines(), colors::kNavy);
+  fontNotice->setFrameShape(QFrame::StyledPanel);
+  fontNotice->setMargin(4);
+  controls::setColors(fontNotice, colors::kWhite, colors::kNavy);
 }
 
 }  // namespace app

@@ -10,8 +10,8 @@ namespace app {
 class InfoPage : public QWidget {
  public:
   explicit InfoPage(QWidget* parent);
-  QLabel* intro;
-  QLabel* Memo2;
+  QLabel* aboutText;
+  QLabel* fontNotice;
 };
 
 // The about text, line by line, and the font notice (course text).

@@ -45,17 +45,17 @@ TForm1::TForm1(controls::Platform& platform)
   setWindowIcon(appIcon());
   setFixedSize(kClientWidth, kClientHeight);
 
-  PageControl1 = new QTabWidget(this);
-  PageControl1->setObjectName("PageControl1");
-  PageControl1->setGeometry(0, 0, kClientWidth, kClientHeight);
-  PageControl1->setDocumentMode(false);
-  PageControl1->setUsesScrollButtons(false);
+  tabs = new QTabWidget(this);
+  tabs->setObjectName("PageControl1");
+  tabs->setGeometry(0, 0, kClientWidth, kClientHeight);
+  tabs->setDocumentMode(false);
+  tabs->setUsesScrollButtons(false);
 
   const char* names[] = {"TabSheet1", "Lecionoj",  "TabSheet3", "TabSheet2",
                          "TabSheet4", "TabSheet5", "TabSheet6"};
   const char* captions[] = {"Informoj", "Lecionoj",     "Ekzercoj", "Korelativoj",
                             "Vortaro",  "Vortara Ludo", "Tajpilo"};
-  info = new InfoPage(PageControl1);
+  info = new InfoPage(tabs);
   sheets_[kInfo] = pages_[kInfo] = info;
   for (int i = kLessons; i <= kTyping; ++i) {
     sheets_[i] = new QWidget;
@@ -64,12 +64,12 @@ TForm1::TForm1(controls::Platform& platform)
   }
   for (int i = 0; i < 7; ++i) {
     sheets_[i]->setObjectName(names[i]);
-    PageControl1->addTab(sheets_[i], captions[i]);
+    tabs->addTab(sheets_[i], captions[i]);
   }
-  PageControl1->setCurrentIndex(0);
-  connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
+  tabs->setCurrentIndex(0);
+  connect(tabs, &QTabWidget::currentChanged, this, [this](int index) {
     buildPage(index);
-    boundary_.run([this] { PageControl1Change(); });
+    boundary_.run([this] { onTabChanged(); });
   });
 }
 
@@ -77,23 +77,23 @@ TForm1::~TForm1() = default;
 
 void TForm1::create() {
   boundary_.setCreating(true);
-  boundary_.run([this] { FormCreate(); });
+  boundary_.run([this] { onCreate(); });
   boundary_.setCreating(false);
   created_ = true;
   for (int tab = kLessons; tab <= kTyping; ++tab)
     if (pageBuilt(tab)) showStartUp(tab);
 }
 
-void TForm1::FormCreate() {
+void TForm1::onCreate() {
   // The pages' own steps are noted and shown on each page as it is built; reading the
   // files and the check happen here, where a failure ends the handler at its step.
   startUp_.reached = kExerciseSet;  // "Leciono 1" was chosen just before
-  startUp_.exerciseSet = exercises::LoadExerciseSet(state_.exercises, state_.DataFile, 0, 0, {});
+  startUp_.exerciseSet = exercises::loadExerciseSet(state_.exercises, state_.sharedFile, 0, 0, {});
   startUp_.reached = kCheck;
   CheckDataFiles(platform_);
   startUp_.reached = kPageSelector;  // the first correlative was shown just before
-  startUp_.pageKey = lessons::SelectPage(state_.lessons, 0);
-  startUp_.page = lessons::ReadLessonPage(state_.lessons, startUp_.pageKey);
+  startUp_.pageKey = lessons::selectPage(state_.lessons, 0);
+  startUp_.page = lessons::readLessonPage(state_.lessons, startUp_.pageKey);
   state_.lessons.PageKey = "*I000";
   startUp_.reached = kQuizGroup;  // every step ran
 }
@@ -103,24 +103,24 @@ void TForm1::showStartUp(int tab) {
   switch (tab) {
     case kLessons:
       if (reached >= kPageSelector) {
-        const QSignalBlocker quiet(lessons_->RxSpinEdit1);
-        lessons_->RxSpinEdit1->setValue(0);
+        const QSignalBlocker quiet(lessons_->pageSelector);
+        lessons_->pageSelector->setValue(0);
       }
       if (startUp_.page)
-        lessons_->showScannedPage(lessons_->RichEdit1, lessons_->titulo, startUp_.pageKey,
+        lessons_->showScannedPage(lessons_->lessonView, lessons_->lessonTitle, startUp_.pageKey,
                                   *startUp_.page);
-      if (reached >= kLessonSelector) lessons_->ComboBox2->selectItem(0);
+      if (reached >= kLessonSelector) lessons_->lessonSelector->selectItem(0);
       break;
     case kExercises:
-      if (reached >= kExerciseLesson) exercises_->ComboBox1->selectItem(0);
-      if (reached >= kExerciseSet) exercises_->RadioGroup4->selectItem(0);
+      if (reached >= kExerciseLesson) exercises_->lessonSelector->selectItem(0);
+      if (reached >= kExerciseSet) exercises_->setSelector->selectItem(0);
       if (startUp_.exerciseSet) exercises_->showExerciseBlocks(*startUp_.exerciseSet);
       break;
     case kCorrelatives:
       if (reached >= kFirstCorrelative) correlatives_->showFirstCorrelative();
       break;
     case kQuiz:
-      if (reached >= kQuizGroup) quiz_->RadioGroup2->setEnabled(false);
+      if (reached >= kQuizGroup) quiz_->answerGroup->setEnabled(false);
       break;
     default:
       break;
@@ -130,7 +130,7 @@ void TForm1::showStartUp(int tab) {
 void TForm1::buildPage(int tab) {
   if (pageBuilt(tab)) return;
   QWidget* sheet = sheets_[tab];
-  auto keyPress = [this](QObject* sender, char key) { return Edit3KeyPress(sender, key); };
+  auto keyPress = [this](QObject* sender, char key) { return onKeyTyped(sender, key); };
   QWidget* page = nullptr;
   switch (tab) {
     case kLessons:
@@ -138,7 +138,7 @@ void TForm1::buildPage(int tab) {
       break;
     case kExercises:
       page = exercises_ = new exercises::ExercisesPage(sheet, boundary_, platform_,
-                                                       state_.exercises, state_.DataFile);
+                                                       state_.exercises, state_.sharedFile);
       break;
     case kCorrelatives:
       page = correlatives_ = new lessons::CorrelativesPage(sheet, boundary_);
@@ -215,11 +215,11 @@ typing::TypingPage* TForm1::typing() {
   return built(kTyping, typing_);
 }
 
-void TForm1::PageControl1Change() {
-  lessons()->PageControl1Change();
+void TForm1::onTabChanged() {
+  lessons()->onTabChanged();
 }
 
-char TForm1::Edit3KeyPress(QObject*, char key) {
+char TForm1::onKeyTyped(QObject*, char key) {
   const text::FilteredKey out = text::FilterTypedKey(key, state_.DeadKeyPending);
   state_.DeadKeyPending = out.deadKeyPending;
   return out.insert ? out.character : 0;

@@ -44,9 +44,9 @@ class TForm1 : public QWidget {
 
   // Runs the create handler at the event boundary, as the window's creation does.
   void create();
-  void FormCreate();
-  void PageControl1Change();
-  char Edit3KeyPress(QObject* sender, char key);
+  void onCreate();
+  void onTabChanged();
+  char onKeyTyped(QObject* sender, char key);
 
   ModuleState& state() { return state_; }
   controls::EventBoundary& boundary() { return boundary_; }
@@ -66,7 +66,7 @@ class TForm1 : public QWidget {
   // one at each turn of the event loop, so that a first switch to a tab finds its page.
   void buildPagesWhenIdle();
 
-  QTabWidget* PageControl1;
+  QTabWidget* tabs;
   InfoPage* info;
 
  protected:

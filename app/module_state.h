@@ -11,7 +11,7 @@ namespace app {
 struct ModuleState {
   bool DeadKeyPending = false;
   // One text file open through it at a time: the exercise reader and the start-up check.
-  text::DataFile DataFile;
+  text::DataFile sharedFile;
   lessons::LessonState lessons;
   exercises::ExerciseState exercises;
   quiz::QuizState quiz;

@@ -56,7 +56,7 @@ void BM_ExerciseSetLoad(benchmark::State& state) {
   const std::string path = in(static_cast<int>(state.range(0)), "ekzerco.txt");
   for (auto _ : state) {
     text::DataFile file(path);
-    benchmark::DoNotOptimize(exercises::ReadExerciseBlocks(file, "*0605"));
+    benchmark::DoNotOptimize(exercises::readExerciseBlocks(file, "*0605"));
   }
   setBytes(state, path);
 }
@@ -64,7 +64,7 @@ void BM_ExerciseSetLoad(benchmark::State& state) {
 void BM_EsperantoSearch(benchmark::State& state) {
   const std::string path = in(static_cast<int>(state.range(0)), "esppor.txt");
   for (auto _ : state) {
-    dictionary::MarkerState m;
+    dictionary::MarkerPositions m;
     benchmark::DoNotOptimize(dictionary::FindExactMatches("qqqq", m, path));
     benchmark::DoNotOptimize(
         dictionary::FindOccurrences("qqqq", dictionary::Language::Esperanto, m, path));
@@ -75,7 +75,7 @@ void BM_EsperantoSearch(benchmark::State& state) {
 void BM_PortugueseSearch(benchmark::State& state) {
   const std::string path = in(static_cast<int>(state.range(0)), "esppor.txt");
   for (auto _ : state) {
-    dictionary::MarkerState m;
+    dictionary::MarkerPositions m;
     benchmark::DoNotOptimize(
         dictionary::FindOccurrences("qqqq", dictionary::Language::Portuguese, m, path));
   }

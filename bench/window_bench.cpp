@@ -28,7 +28,7 @@ struct Window {
     form = std::make_unique<app::TForm1>(platform);
     form->create();
     form->show();
-    form->PageControl1->setCurrentIndex(1);
+    form->tabs->setCurrentIndex(1);
     QApplication::processEvents();
   }
 };
@@ -47,10 +47,10 @@ void BM_Window_LessonChangeTwoPages(benchmark::State& state) {
   auto* page = w.form->lessons();
   int lesson = 2;
   for (auto _ : state) {
-    page->RxSpinEdit1->setValue(3);
+    page->pageSelector->setValue(3);
     lesson = lesson == 2 ? 9 : 2;
-    page->ComboBox2->setCurrentIndex(lesson);
-    timed(state, [&] { emit page->ComboBox2->activated(lesson); });
+    page->lessonSelector->setCurrentIndex(lesson);
+    timed(state, [&] { emit page->lessonSelector->activated(lesson); });
   }
   QApplication::processEvents();
 }
@@ -59,18 +59,18 @@ void BM_Window_LessonChangeTwoPages(benchmark::State& state) {
 void BM_Window_EsperantoSearch101(benchmark::State& state) {
   Window w(static_cast<int>(state.range(0)));
   auto* page = w.form->dictionary();
-  w.form->PageControl1->setCurrentIndex(4);
-  page->Edit3->setText("al");
-  for (auto _ : state) timed(state, [&] { page->RxSpeedButton1->click(); });
-  state.counters["exact"] = page->RichEdit2->lineCount() / 2;
-  state.counters["occurrences"] = page->RxLabel6->text().toInt();
+  w.form->tabs->setCurrentIndex(4);
+  page->searchField->setText("al");
+  for (auto _ : state) timed(state, [&] { page->searchButton->click(); });
+  state.counters["exact"] = page->exactView->lineCount() / 2;
+  state.counters["occurrences"] = page->occurrenceCount->text().toInt();
 }
 
 void BM_Window_QuizRound(benchmark::State& state) {
   Window w(static_cast<int>(state.range(0)));
   auto* page = w.form->quiz();
-  w.form->PageControl1->setCurrentIndex(5);
-  for (auto _ : state) timed(state, [&] { page->BitBtn1->click(); });
+  w.form->tabs->setCurrentIndex(5);
+  for (auto _ : state) timed(state, [&] { page->newQuestionButton->click(); });
 }
 
 // Click-to-handler times on the shipped data and on ten times its size.

@@ -216,7 +216,7 @@ QIcon lazyStyleIcon(QStyle::StandardPixmap which) {
   return QIcon(new LazyStyleIconEngine(which));
 }
 
-std::string tr8(const char* utf8) {
+std::string courseLiteral(const char* utf8) {
   return text::fromUtf8(utf8);
 }
 

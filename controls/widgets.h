@@ -65,6 +65,6 @@ QLabel* shadowLabel(QWidget* parent, const char* name, const QRect& geometry,
 QIcon lazyStyleIcon(QStyle::StandardPixmap which);
 
 // Course text from a UTF-8 literal in the source.
-std::string tr8(const char* utf8);
+std::string courseLiteral(const char* utf8);
 
 }  // namespace controls

@@ -21,23 +21,23 @@ long long lastOf(const std::string& line, char c) {
 
 }  // namespace
 
-void updateMarkers(const std::string& line, MarkerState& markers) {
+void updateMarkers(const std::string& line, MarkerPositions& markers) {
   // A marker the line lacks keeps the position of the line split before it.
-  if (const long long p = lastOf(line, '%')) markers.p = p;
-  if (const long long q = lastOf(line, '#')) markers.q = q;
+  if (const long long p = lastOf(line, '%')) markers.percentAt = p;
+  if (const long long q = lastOf(line, '#')) markers.hashAt = q;
 }
 
 DictionaryFields SplitDictionaryLine(const std::string& line, TranslationStart start, bool trimmed,
-                                     MarkerState& markers) {
+                                     MarkerPositions& markers) {
   updateMarkers(line, markers);
   return cutFields(line, start, trimmed, markers);
 }
 
 DictionaryFields cutFields(const std::string& line, TranslationStart start, bool trimmed,
-                           const MarkerState& markers) {
+                           const MarkerPositions& markers) {
   const auto len = static_cast<long long>(line.size());
-  const long long p = markers.p, q = markers.q;
-  const long long from = start == TranslationStart::A ? q + 1 : q + 2;
+  const long long p = markers.percentAt, q = markers.hashAt;
+  const long long from = start == TranslationStart::KeepBlank ? q + 1 : q + 2;
   DictionaryFields f{text::copy(line, 1, p - 2), text::copy(line, p + 2, q - p - 3),
                      text::copy(line, from, len - from + 1)};
   if (trimmed) {

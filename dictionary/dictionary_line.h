@@ -9,14 +9,14 @@ namespace dictionary {
 inline constexpr const char* kDictionaryFileName = "esppor.txt";
 
 // One per reader run: one search click (both passes) or one quiz round.
-struct MarkerState {
-  long long p = 0;
-  long long q = 0;
+struct MarkerPositions {
+  long long percentAt = 0;  // 1-based position of the last "%" seen, 0 before any
+  long long hashAt = 0;     // 1-based position of the last "#" seen, 0 before any
 };
 
 enum class TranslationStart {
-  A,  // q + 1: keeps the blank after "#"
-  B,  // q + 2
+  KeepBlank,  // from just after the "#", keeping the blank that follows it
+  SkipBlank,  // one further on
 };
 
 struct DictionaryFields {
@@ -26,11 +26,11 @@ struct DictionaryFields {
 };
 
 DictionaryFields SplitDictionaryLine(const std::string& line, TranslationStart start, bool trimmed,
-                                     MarkerState& markers);
+                                     MarkerPositions& markers);
 
 // The two halves of a split, for readers that cut fields only for the lines they keep.
-void updateMarkers(const std::string& line, MarkerState& markers);
+void updateMarkers(const std::string& line, MarkerPositions& markers);
 DictionaryFields cutFields(const std::string& line, TranslationStart start, bool trimmed,
-                           const MarkerState& markers);
+                           const MarkerPositions& markers);
 
 }  // namespace dictionary

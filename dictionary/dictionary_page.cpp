@@ -12,8 +12,8 @@
 
 namespace dictionary {
 
+using controls::courseLiteral;
 using controls::FontFace;
-using controls::tr8;
 namespace colors = controls::colors;
 
 namespace {
@@ -32,7 +32,7 @@ QIcon searchIcon() {
   return QIcon(pm);
 }
 
-void appendEntries(controls::RichView* view, const std::vector<SearchEntry>& entries) {
+void appendEntries(controls::LineView* view, const std::vector<SearchEntry>& entries) {
   std::vector<std::string> lines;
   for (const auto& e : entries) lines.insert(lines.end(), e.begin(), e.end());
   view->appendLines(lines);
@@ -59,84 +59,86 @@ DictionaryPage::DictionaryPage(QWidget* parent, controls::EventBoundary& boundar
   const QFont bold = controls::font(FontFace::Course, 9, true);
 
   controls::label(panel1, "Label131", QRect(8, 4, 180, 18), "Vortelemento", bold, colors::kWhite);
-  Edit3 = controls::make<controls::KeyLineEdit>(panel1, "Edit3", QRect(8, 22, 176, 26));
-  Edit3->setFont(controls::font(FontFace::Course, 10));
-  Edit3->setOnKeyPress(keyPress);
-  Edit3->setAccessibleName("Vortelemento");
+  searchField = controls::make<controls::KeyLineEdit>(panel1, "Edit3", QRect(8, 22, 176, 26));
+  searchField->setFont(controls::font(FontFace::Course, 10));
+  searchField->setOnKeyPress(keyPress);
+  searchField->setAccessibleName("Vortelemento");
 
   auto* spin = controls::make<InertSpinButton>(panel1, "RxSpinButton1", QRect(186, 22, 18, 26));
   spin->setAccessibleName("Butono supren-malsupren");
-  RxSpinButton1 = spin;
+  spinButton = spin;
 
-  RxSpeedButton1 = controls::make<QToolButton>(panel1, "RxSpeedButton1", QRect(210, 20, 86, 30));
-  RxSpeedButton1->setText(controls::toQt(tr8("Serĉu")));
-  RxSpeedButton1->setIcon(searchIcon());
-  RxSpeedButton1->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-  RxSpeedButton1->setFont(bold);
+  searchButton = controls::make<QToolButton>(panel1, "RxSpeedButton1", QRect(210, 20, 86, 30));
+  searchButton->setText(controls::toQt(courseLiteral("Serĉu")));
+  searchButton->setIcon(searchIcon());
+  searchButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  searchButton->setFont(bold);
 
-  RadioGroup1 =
+  languageGroup =
       controls::make<controls::RadioGroup>(panel1, "RadioGroup1", QRect(304, 4, 239, 46), "",
                                            std::vector<std::string>{"Esperanto", "Portugala"}, 2);
-  RadioGroup1->setItemFont(bold);
-  controls::setCaptionColor(RadioGroup1, colors::kWhite);
-  RadioGroup1->setItemIndex(0);
-  RadioGroup1->setToolTip("Elektu la lingvon.");
+  languageGroup->setItemFont(bold);
+  controls::setCaptionColor(languageGroup, colors::kWhite);
+  languageGroup->setItemIndex(0);
+  languageGroup->setToolTip("Elektu la lingvon.");
 
-  RichEdit2 = controls::make<controls::RichView>(panel1, "RichEdit2", QRect(8, 56, 262, 96));
-  controls::label(panel1, "Label132", QRect(8, 156, 190, 18), tr8("Okazaĵoj de vortelemento"), bold,
-                  colors::kWhite);
-  RxLabel6 = controls::label(panel1, "RxLabel6", QRect(200, 156, 70, 18), "0000", bold,
-                             colors::kYellow, Qt::AlignRight | Qt::AlignVCenter);
-  RichEdit3 = controls::make<controls::RichView>(panel1, "RichEdit3", QRect(8, 176, 262, 206));
+  exactView = controls::make<controls::LineView>(panel1, "RichEdit2", QRect(8, 56, 262, 96));
+  controls::label(panel1, "Label132", QRect(8, 156, 190, 18),
+                  courseLiteral("Okazaĵoj de vortelemento"), bold, colors::kWhite);
+  occurrenceCount = controls::label(panel1, "RxLabel6", QRect(200, 156, 70, 18), "0000", bold,
+                                    colors::kYellow, Qt::AlignRight | Qt::AlignVCenter);
+  occurrenceView = controls::make<controls::LineView>(panel1, "RichEdit3", QRect(8, 176, 262, 206));
 
-  auto* label133 = controls::label(panel1, "Label133", QRect(280, 56, 190, 34),
-                                   tr8("Okazaĵoj de vortelemento\nen la portugala lingvo"), bold,
-                                   colors::kWhite);
+  auto* label133 = controls::label(
+      panel1, "Label133", QRect(280, 56, 190, 34),
+      courseLiteral("Okazaĵoj de vortelemento\nen la portugala lingvo"), bold, colors::kWhite);
   label133->setWordWrap(false);
-  RxLabel8 = controls::label(panel1, "RxLabel8", QRect(473, 72, 70, 18), "0000", bold,
-                             colors::kYellow, Qt::AlignRight | Qt::AlignVCenter);
-  RichEdit4 = controls::make<controls::RichView>(panel1, "RichEdit4", QRect(280, 92, 263, 290));
+  portugueseCount = controls::label(panel1, "RxLabel8", QRect(473, 72, 70, 18), "0000", bold,
+                                    colors::kYellow, Qt::AlignRight | Qt::AlignVCenter);
+  portugueseView =
+      controls::make<controls::LineView>(panel1, "RichEdit4", QRect(280, 92, 263, 290));
 
-  RichEdit2->setAccessibleName("Ekzaktaj trovoj");
-  RichEdit3->setAccessibleName(controls::toQt(tr8("Okazaĵoj de vortelemento")));
-  RichEdit4->setAccessibleName(controls::toQt(tr8("Okazaĵoj en la portugala lingvo")));
-  for (auto* v : {RichEdit2, RichEdit3, RichEdit4}) v->setFont(course);
+  exactView->setAccessibleName("Ekzaktaj trovoj");
+  occurrenceView->setAccessibleName(controls::toQt(courseLiteral("Okazaĵoj de vortelemento")));
+  portugueseView->setAccessibleName(
+      controls::toQt(courseLiteral("Okazaĵoj en la portugala lingvo")));
+  for (auto* v : {exactView, occurrenceView, portugueseView}) v->setFont(course);
 
-  connect(RxSpeedButton1, &QToolButton::clicked, this,
-          [this] { boundary_.run([this] { RxSpeedButton1Click(); }); });
+  connect(searchButton, &QToolButton::clicked, this,
+          [this] { boundary_.run([this] { onSearch(); }); });
 }
 
-void DictionaryPage::RxSpeedButton1Click() {
-  const std::string searchText = controls::fromQt(Edit3->text());
-  MarkerState markers;  // one for the whole click
-  if (RadioGroup1->itemIndex() == 1) {
-    RichEdit4->clearLines();
+void DictionaryPage::onSearch() {
+  const std::string searchText = controls::fromQt(searchField->text());
+  MarkerPositions markers;  // one for the whole click
+  if (languageGroup->itemIndex() == 1) {
+    portugueseView->clearLines();
     const auto hits = FindOccurrences(searchText, Language::Portuguese, markers);
     if (!hits.empty()) {
-      RichEdit4->setTextColor(colors::kBlack);
-      appendEntries(RichEdit4, hits);
-      RxLabel8->setText(QString::number(hits.size()));
+      portugueseView->setTextColor(colors::kBlack);
+      appendEntries(portugueseView, hits);
+      portugueseCount->setText(QString::number(hits.size()));
     } else {
-      RichEdit4->appendLine("Vortoj kun la literkombino ne estis trovataj!");
+      portugueseView->appendLine("Vortoj kun la literkombino ne estis trovataj!");
     }
     return;
   }
-  RichEdit2->clearLines();
+  exactView->clearLines();
   const auto exact = FindExactMatches(searchText, markers);
   if (!exact.empty()) {
-    RichEdit2->setTextColor(colors::kBlue);
-    appendEntries(RichEdit2, exact);
+    exactView->setTextColor(colors::kBlue);
+    appendEntries(exactView, exact);
   } else {
-    RichEdit2->appendLine("Ekzakta literkombino ne estis trovata");
+    exactView->appendLine("Ekzakta literkombino ne estis trovata");
   }
-  RichEdit3->clearLines();
+  occurrenceView->clearLines();
   const auto hits = FindOccurrences(searchText, Language::Esperanto, markers);
   if (!hits.empty()) {
-    RichEdit3->setTextColor(colors::kMaroon);
-    appendEntries(RichEdit3, hits);
-    RxLabel6->setText(QString::number(hits.size()));
+    occurrenceView->setTextColor(colors::kMaroon);
+    appendEntries(occurrenceView, hits);
+    occurrenceCount->setText(QString::number(hits.size()));
   } else {
-    RichEdit3->appendLine("La literkombino ne estis trovata!");
+    occurrenceView->appendLine("La literkombino ne estis trovata!");
   }
 }
 

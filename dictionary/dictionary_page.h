@@ -5,8 +5,8 @@
 
 #include "controls/event_boundary.h"
 #include "controls/key_input.h"
+#include "controls/line_view.h"
 #include "controls/radio_group.h"
-#include "controls/rich_view.h"
 
 namespace dictionary {
 
@@ -15,17 +15,17 @@ class DictionaryPage : public QWidget {
   DictionaryPage(QWidget* parent, controls::EventBoundary& boundary,
                  const controls::KeyPressHandler& keyPress);
 
-  void RxSpeedButton1Click();
+  void onSearch();
 
-  controls::KeyLineEdit* Edit3;
-  QToolButton* RxSpeedButton1;
-  controls::RadioGroup* RadioGroup1;
-  controls::RichView* RichEdit2;
-  controls::RichView* RichEdit3;
-  controls::RichView* RichEdit4;
-  QLabel* RxLabel6;
-  QLabel* RxLabel8;
-  QWidget* RxSpinButton1;
+  controls::KeyLineEdit* searchField;
+  QToolButton* searchButton;
+  controls::RadioGroup* languageGroup;
+  controls::LineView* exactView;
+  controls::LineView* occurrenceView;
+  controls::LineView* portugueseView;
+  QLabel* occurrenceCount;
+  QLabel* portugueseCount;
+  QWidget* spinButton;
 
  private:
   controls::EventBoundary& boundary_;

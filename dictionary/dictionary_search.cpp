@@ -47,7 +47,7 @@ std::string foldAscii(std::string s) {
   return s;
 }
 
-std::vector<SearchEntry> FindExactMatches(const std::string& searchText, MarkerState& markers,
+std::vector<SearchEntry> FindExactMatches(const std::string& searchText, MarkerPositions& markers,
                                           const std::string& fileName) {
   const std::string folded = foldAscii(searchText);
   std::vector<SearchEntry> entries;
@@ -55,19 +55,20 @@ std::vector<SearchEntry> FindExactMatches(const std::string& searchText, MarkerS
   std::string line;
   while (file.readLine(line)) {
     updateMarkers(line, markers);
-    if (!trimmedHeadEquals(line, markers.p, folded)) continue;
-    const DictionaryFields f = cutFields(line, TranslationStart::A, true, markers);
+    if (!trimmedHeadEquals(line, markers.percentAt, folded)) continue;
+    const DictionaryFields f = cutFields(line, TranslationStart::KeepBlank, true, markers);
     entries.push_back({f.head, kArrows + f.middle + f.translation});
   }
   return entries;
 }
 
 std::vector<SearchEntry> FindOccurrences(const std::string& searchText, Language language,
-                                         MarkerState& markers, const std::string& fileName) {
+                                         MarkerPositions& markers, const std::string& fileName) {
   const std::string folded = foldAscii(searchText);
   const auto L = static_cast<long long>(folded.size());
   const bool esperanto = language == Language::Esperanto;
-  const TranslationStart start = esperanto ? TranslationStart::A : TranslationStart::B;
+  const TranslationStart start =
+      esperanto ? TranslationStart::KeepBlank : TranslationStart::SkipBlank;
   std::vector<SearchEntry> entries;
   text::DataFile file(fileName);
   std::string line;
@@ -75,8 +76,8 @@ std::vector<SearchEntry> FindOccurrences(const std::string& searchText, Language
     updateMarkers(line, markers);
     const auto len = static_cast<long long>(line.size());
     // Heads: windows inside positions 1..p-2; translations: from the "#" to the end.
-    const long long first = esperanto ? 1 : markers.q;
-    long long last = esperanto ? markers.p - 1 - L : len + 1 - L;
+    const long long first = esperanto ? 1 : markers.hashAt;
+    long long last = esperanto ? markers.percentAt - 1 - L : len + 1 - L;
     if (L > 0) last = std::min(last, len + 1 - L);  // later windows run past the line
     for (long long s = first; s <= last; ++s) {
       // A start before position 1 copies from position 1, as every substring does.

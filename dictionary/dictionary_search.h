@@ -18,10 +18,10 @@ using SearchEntry = std::vector<std::string>;
 const std::string& separatorLine();  // 28 underscores
 
 // Reads the dictionary from its first line; `markers` is shared by the passes of a click.
-std::vector<SearchEntry> FindExactMatches(const std::string& searchText, MarkerState& markers,
+std::vector<SearchEntry> FindExactMatches(const std::string& searchText, MarkerPositions& markers,
                                           const std::string& fileName = kDictionaryFileName);
 std::vector<SearchEntry> FindOccurrences(const std::string& searchText, Language language,
-                                         MarkerState& markers,
+                                         MarkerPositions& markers,
                                          const std::string& fileName = kDictionaryFileName);
 
 std::string foldAscii(std::string s);

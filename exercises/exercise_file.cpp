@@ -25,7 +25,7 @@ std::string ComposeExerciseKey(int lessonIndex, int setIndex) {
   return "*" + lesson + twoDigits(setIndex + 1);
 }
 
-std::vector<ExerciseBlock> ReadExerciseBlocks(text::DataFile& file, const std::string& key) {
+std::vector<ExerciseBlock> readExerciseBlocks(text::DataFile& file, const std::string& key) {
   std::vector<ExerciseBlock> blocks;
   std::string line;
   bool anyLine = false;
@@ -58,7 +58,7 @@ DrillPosition NextDrillQuestion(int drillPos, int questionNumber, int drillCount
   return {pos, number};
 }
 
-std::vector<ExerciseBlock> LoadExerciseSet(ExerciseState& state, text::DataFile& file,
+std::vector<ExerciseBlock> loadExerciseSet(ExerciseState& state, text::DataFile& file,
                                            int lessonIndex, int setIndex,
                                            const std::function<void()>& opened) {
   state.ExerciseFileName = kExerciseFileName;
@@ -67,7 +67,7 @@ std::vector<ExerciseBlock> LoadExerciseSet(ExerciseState& state, text::DataFile&
   if (opened) opened();
   state.DrillCount = 0;
   state.DrillPos = 0;
-  auto blocks = ReadExerciseBlocks(file, state.ExerciseKey);
+  auto blocks = readExerciseBlocks(file, state.ExerciseKey);
   file.close();
   for (const ExerciseBlock& block : blocks) {
     if (!block.drill) continue;

@@ -24,7 +24,7 @@ struct ExerciseBlock {
 };
 
 // Every block with the key, in file order; reads the file to its end.
-std::vector<ExerciseBlock> ReadExerciseBlocks(text::DataFile& file, const std::string& key);
+std::vector<ExerciseBlock> readExerciseBlocks(text::DataFile& file, const std::string& key);
 
 struct DrillPosition {
   int pos;

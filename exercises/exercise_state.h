@@ -26,7 +26,7 @@ struct ExerciseState {
 // Loads exercise set `setIndex` of lesson `lessonIndex` into the state: the key, the drill
 // counters and items. `opened` runs once the file is open, before anything is read; a file
 // that fails to open changes nothing after the key. Returns the blocks to show, in file order.
-std::vector<ExerciseBlock> LoadExerciseSet(ExerciseState& state, text::DataFile& file,
+std::vector<ExerciseBlock> loadExerciseSet(ExerciseState& state, text::DataFile& file,
                                            int lessonIndex, int setIndex,
                                            const std::function<void()>& opened);
 

@@ -5,8 +5,8 @@
 
 namespace exercises {
 
+using controls::courseLiteral;
 using controls::FontFace;
-using controls::tr8;
 namespace colors = controls::colors;
 
 namespace {
@@ -37,118 +37,122 @@ ExercisesPage::ExercisesPage(QWidget* parent, controls::EventBoundary& boundary,
   const QFont course = controls::font(FontFace::Course, 9);
   const QFont courseBold = controls::font(FontFace::Course, 9, true);
 
-  ComboBox1 = controls::make<controls::ComboBox>(panel4, "ComboBox1", QRect(8, 16, 150, 26),
-                                                 lessonItems(), "Elektu la lecionon");
-  ComboBox1->setFont(courseBold);
-  ComboBox1->setToolTip("Musklakante, vi elektas la deziratan lecionon");
-  ComboBox1->setAccessibleName("Leciono");
+  lessonSelector = controls::make<controls::ComboBox>(panel4, "ComboBox1", QRect(8, 16, 150, 26),
+                                                      lessonItems(), "Elektu la lecionon");
+  lessonSelector->setFont(courseBold);
+  lessonSelector->setToolTip("Musklakante, vi elektas la deziratan lecionon");
+  lessonSelector->setAccessibleName("Leciono");
 
-  RadioGroup4 = controls::make<controls::RadioGroup>(panel4, "RadioGroup4", QRect(166, 2, 377, 46),
+  setSelector = controls::make<controls::RadioGroup>(panel4, "RadioGroup4", QRect(166, 2, 377, 46),
                                                      "Ekzercaro", setItems(), 10);
-  RadioGroup4->setFont(courseBold);
-  RadioGroup4->setItemFont(courseBold);
-  controls::setCaptionColor(RadioGroup4, colors::kYellow);
-  RadioGroup4->setToolTip("Klaku sur la numeron por elekti la ekzercaron.");
+  setSelector->setFont(courseBold);
+  setSelector->setItemFont(courseBold);
+  controls::setCaptionColor(setSelector, colors::kYellow);
+  setSelector->setToolTip("Klaku sur la numeron por elekti la ekzercaron.");
 
-  Label1 = controls::label(panel4, "Label1", QRect(8, 52, 535, 22), "",
-                           controls::font(FontFace::Course, 10, true), colors::kYellow);
+  setHeading = controls::label(panel4, "Label1", QRect(8, 52, 535, 22), "",
+                               controls::font(FontFace::Course, 10, true), colors::kYellow);
 
-  RText2 = controls::make<controls::RichView>(panel4, "RText2", QRect(8, 78, 535, 304));
-  RText2->setFont(course);
-  RText2->setAccessibleName("Legoteksto");
+  readingView = controls::make<controls::LineView>(panel4, "RText2", QRect(8, 78, 535, 304));
+  readingView->setFont(course);
+  readingView->setAccessibleName("Legoteksto");
 
   const QFont exercise = controls::font(FontFace::Exercise, 10);
-  RxLabel7 = controls::label(panel4, "RxLabel7", QRect(8, 96, 200, 20), "Demando", courseBold,
-                             colors::kYellow);
-  Edit1 = controls::make<QLineEdit>(panel4, "Edit1", QRect(8, 118, 535, 28));
-  RxLabel9 = controls::label(panel4, "RxLabel9", QRect(8, 160, 200, 20), "Respondo", courseBold,
-                             colors::kYellow);
-  Edit2 = controls::make<QLineEdit>(panel4, "Edit2", QRect(8, 182, 447, 28));
-  for (QLineEdit* e : {Edit1, Edit2}) {
+  questionCaption = controls::label(panel4, "RxLabel7", QRect(8, 96, 200, 20), "Demando",
+                                    courseBold, colors::kYellow);
+  questionField = controls::make<QLineEdit>(panel4, "Edit1", QRect(8, 118, 535, 28));
+  answerCaption = controls::label(panel4, "RxLabel9", QRect(8, 160, 200, 20), "Respondo",
+                                  courseBold, colors::kYellow);
+  answerField = controls::make<QLineEdit>(panel4, "Edit2", QRect(8, 182, 447, 28));
+  for (QLineEdit* e : {questionField, answerField}) {
     e->setReadOnly(true);
     e->setFont(exercise);
     e->setText(" ");
   }
-  Edit1->setAccessibleName("Demando");
-  Edit2->setAccessibleName("Respondo");
-  controls::setColors(Edit1, colors::kWhite, colors::kBlack);
-  controls::setColors(Edit2, colors::kWhite, colors::kWhite);
-  Edit2->setToolTip("Klaku sur la apuda butono \"RESP\" por vidi la respondon");
+  questionField->setAccessibleName("Demando");
+  answerField->setAccessibleName("Respondo");
+  controls::setColors(questionField, colors::kWhite, colors::kBlack);
+  controls::setColors(answerField, colors::kWhite, colors::kWhite);
+  answerField->setToolTip("Klaku sur la apuda butono \"RESP\" por vidi la respondon");
 
-  btResp = controls::make<QPushButton>(panel4, "btResp", QRect(463, 182, 80, 28));
-  btResp->setText("Resp");
-  btResp->setToolTip("Klaku por vidi la respondon.");
+  answerButton = controls::make<QPushButton>(panel4, "btResp", QRect(463, 182, 80, 28));
+  answerButton->setText("Resp");
+  answerButton->setToolTip("Klaku por vidi la respondon.");
 
-  Label2 = controls::label(panel4, "Label2", QRect(8, 226, 60, 28), "",
-                           controls::font(FontFace::Course, 12, true), colors::kYellow);
-  btOutra = controls::make<QPushButton>(panel4, "btOutra", QRect(463, 222, 80, 36));
-  btOutra->setText(QString::fromUtf8("↓"));  // the downward arrow
-  btOutra->setFont(controls::font(FontFace::Window, 16, true));
-  btOutra->setToolTip("Al la sekvanta demando.");
-  btOutra->setAccessibleName("Sekvanta demando");
+  questionNumber = controls::label(panel4, "Label2", QRect(8, 226, 60, 28), "",
+                                   controls::font(FontFace::Course, 12, true), colors::kYellow);
+  nextButton = controls::make<QPushButton>(panel4, "btOutra", QRect(463, 222, 80, 36));
+  nextButton->setText(QString::fromUtf8("↓"));  // the downward arrow
+  nextButton->setFont(controls::font(FontFace::Window, 16, true));
+  nextButton->setToolTip("Al la sekvanta demando.");
+  nextButton->setAccessibleName("Sekvanta demando");
 
-  RadioGroup4->setOnClick([this] { boundary_.run([this] { RadioGroup4Click(); }); });
-  ComboBox1->setOnChange([this] { boundary_.run([this] { ComboBox1Change(); }); });
-  connect(btOutra, &QPushButton::clicked, this,
-          [this] { boundary_.run([this] { btOutraClick(); }); });
-  connect(btResp, &QPushButton::clicked, this,
-          [this] { boundary_.run([this] { btRespClick(); }); });
+  setSelector->setOnClick([this] { boundary_.run([this] { onSetChosen(); }); });
+  lessonSelector->setOnChange([this] { boundary_.run([this] { onLessonChosen(); }); });
+  connect(nextButton, &QPushButton::clicked, this,
+          [this] { boundary_.run([this] { onNextQuestion(); }); });
+  connect(answerButton, &QPushButton::clicked, this,
+          [this] { boundary_.run([this] { onShowAnswer(); }); });
 }
 
 std::vector<QWidget*> ExercisesPage::drillControls() const {
-  return {Edit1, Edit2, Label2, btOutra, btResp, RxLabel7, RxLabel9};
+  return {questionField, answerField,     questionNumber, nextButton,
+          answerButton,  questionCaption, answerCaption};
 }
 
 void ExercisesPage::setAnswerColor(const QColor& c) {
-  QPalette p = Edit2->palette();
+  QPalette p = answerField->palette();
   p.setColor(QPalette::Text, c);
-  Edit2->setPalette(p);
+  answerField->setPalette(p);
 }
 
 bool ExercisesPage::answerRevealed() const {
-  return Edit2->palette().color(QPalette::Text) != Edit2->palette().color(QPalette::Base);
+  return answerField->palette().color(QPalette::Text) !=
+         answerField->palette().color(QPalette::Base);
 }
 
 void ExercisesPage::showQuestion() {
-  Label2->setText(QString::number(state_.QuestionNumber));
-  Edit1->setText(controls::toQt(state_.item(state_.DrillPos)));
+  questionNumber->setText(QString::number(state_.QuestionNumber));
+  questionField->setText(controls::toQt(state_.item(state_.DrillPos)));
   setAnswerColor(colors::kWhite);
-  Edit2->setText(controls::toQt(state_.item(state_.DrillPos + 1)));
+  answerField->setText(controls::toQt(state_.item(state_.DrillPos + 1)));
 }
 
-void ExercisesPage::RadioGroup4Click() {
-  if (ComboBox1->itemIndex() < 0)
-    platform_.messageDialog(tr8("Escolha primeiro a lição antes da seqüência de exercícios"));
-  showExerciseBlocks(LoadExerciseSet(state_, dataFile_, ComboBox1->itemIndex(),
-                                     RadioGroup4->itemIndex(), [this] { RText2->clearLines(); }));
+void ExercisesPage::onSetChosen() {
+  if (lessonSelector->itemIndex() < 0)
+    platform_.messageDialog(
+        courseLiteral("Escolha primeiro a lição antes da seqüência de exercícios"));
+  showExerciseBlocks(loadExerciseSet(state_, dataFile_, lessonSelector->itemIndex(),
+                                     setSelector->itemIndex(),
+                                     [this] { readingView->clearLines(); }));
 }
 
 void ExercisesPage::showExerciseBlocks(const std::vector<ExerciseBlock>& blocks) {
   // Every block of the key shows in file order; the last one decides what is visible.
   for (const ExerciseBlock& block : blocks) {
-    if (block.title) controls::setCourseText(Label1, *block.title);
+    if (block.title) controls::setCourseText(setHeading, *block.title);
     for (QWidget* w : drillControls()) w->setVisible(block.drill);
-    RText2->setVisible(!block.drill);
+    readingView->setVisible(!block.drill);
     if (block.drill) {
       showQuestion();
     } else {
-      RText2->appendLines(block.items);
+      readingView->appendLines(block.items);
     }
   }
 }
 
-void ExercisesPage::ComboBox1Change() {
+void ExercisesPage::onLessonChosen() {
   // Choosing another lesson while set 1 is chosen reloads set 1 of the new lesson; typing
   // into the field chooses no lesson and so reloads nothing.
-  if (RadioGroup4->itemIndex() == 0) {
-    if (ComboBox1->itemIndex() < 0) return;
-    RadioGroup4Click();
+  if (setSelector->itemIndex() == 0) {
+    if (lessonSelector->itemIndex() < 0) return;
+    onSetChosen();
     return;
   }
-  RadioGroup4->setItemIndex(0);
+  setSelector->setItemIndex(0);
 }
 
-void ExercisesPage::btOutraClick() {
+void ExercisesPage::onNextQuestion() {
   const DrillPosition next =
       NextDrillQuestion(state_.DrillPos, state_.QuestionNumber, state_.DrillCount);
   state_.DrillPos = next.pos;
@@ -156,7 +160,7 @@ void ExercisesPage::btOutraClick() {
   showQuestion();
 }
 
-void ExercisesPage::btRespClick() {
+void ExercisesPage::onShowAnswer() {
   setAnswerColor(colors::kMaroon);
 }
 

@@ -8,9 +8,9 @@
 
 #include "controls/combo_box.h"
 #include "controls/event_boundary.h"
+#include "controls/line_view.h"
 #include "controls/platform.h"
 #include "controls/radio_group.h"
-#include "controls/rich_view.h"
 #include "exercise_state.h"
 #include "text/data_file.h"
 
@@ -21,28 +21,28 @@ class ExercisesPage : public QWidget {
   ExercisesPage(QWidget* parent, controls::EventBoundary& boundary, controls::Platform& platform,
                 ExerciseState& state, text::DataFile& dataFile);
 
-  void RadioGroup4Click();
-  void ComboBox1Change();
-  void btOutraClick();
-  void btRespClick();
+  void onSetChosen();
+  void onLessonChosen();
+  void onNextQuestion();
+  void onShowAnswer();
 
-  // Shows blocks loaded by LoadExerciseSet: titles, reading text, or the drill's question.
+  // Shows blocks loaded by loadExerciseSet: titles, reading text, or the drill's question.
   void showExerciseBlocks(const std::vector<ExerciseBlock>& blocks);
 
   bool answerRevealed() const;
   std::vector<QWidget*> drillControls() const;
 
-  controls::ComboBox* ComboBox1;
-  controls::RadioGroup* RadioGroup4;
-  QLabel* Label1;
-  controls::RichView* RText2;
-  QLineEdit* Edit1;
-  QLineEdit* Edit2;
-  QLabel* Label2;
-  QPushButton* btOutra;
-  QPushButton* btResp;
-  QLabel* RxLabel7;
-  QLabel* RxLabel9;
+  controls::ComboBox* lessonSelector;
+  controls::RadioGroup* setSelector;
+  QLabel* setHeading;
+  controls::LineView* readingView;
+  QLineEdit* questionField;
+  QLineEdit* answerField;
+  QLabel* questionNumber;
+  QPushButton* nextButton;
+  QPushButton* answerButton;
+  QLabel* questionCaption;
+  QLabel* answerCaption;
 
  private:
   void showQuestion();

@@ -17,10 +17,10 @@ using namespace dictionary;
 const std::string kArrows = "\xBB\xBB\xBB ";
 
 std::vector<SearchEntry> modelExact(const std::vector<std::string>& lines,
-                                    const std::string& folded, MarkerState& m) {
+                                    const std::string& folded, MarkerPositions& m) {
   std::vector<SearchEntry> out;
   for (const auto& line : lines) {
-    const DictionaryFields f = SplitDictionaryLine(line, TranslationStart::A, true, m);
+    const DictionaryFields f = SplitDictionaryLine(line, TranslationStart::KeepBlank, true, m);
     if (foldAscii(f.head) == folded) out.push_back({f.head, kArrows + f.middle + f.translation});
   }
   return out;
@@ -30,17 +30,17 @@ std::vector<SearchEntry> modelExact(const std::vector<std::string>& lines,
 // before 1 reads from 1.
 std::vector<SearchEntry> modelOccurrences(const std::vector<std::string>& lines,
                                           const std::string& folded, Language language,
-                                          MarkerState& m) {
+                                          MarkerPositions& m) {
   const auto L = static_cast<long long>(folded.size());
   const bool eo = language == Language::Esperanto;
   std::vector<SearchEntry> out;
   for (const auto& line : lines) {
-    const DictionaryFields f =
-        SplitDictionaryLine(line, eo ? TranslationStart::A : TranslationStart::B, false, m);
+    const DictionaryFields f = SplitDictionaryLine(
+        line, eo ? TranslationStart::KeepBlank : TranslationStart::SkipBlank, false, m);
     const std::string lower = foldAscii(line);
     const auto len = static_cast<long long>(line.size());
-    const long long first = eo ? 1 : m.q;
-    const long long last = eo ? m.p - 1 - L : len + 1 - L;
+    const long long first = eo ? 1 : m.hashAt;
+    const long long last = eo ? m.percentAt - 1 - L : len + 1 - L;
     for (long long s = first; s <= last; ++s) {
       if (text::copy(lower, s, L) != folded) continue;
       if (eo) {
@@ -67,15 +67,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string folded = foldAscii(searchText);
 
   // The Esperanto click: exact matches, then occurrences, on one marker state.
-  MarkerState m, mm;
+  MarkerPositions m, mm;
   FUZZ_CHECK(FindExactMatches(searchText, m, name) == modelExact(lines, folded, mm));
-  FUZZ_CHECK(m.p == mm.p && m.q == mm.q);
+  FUZZ_CHECK(m.percentAt == mm.percentAt && m.hashAt == mm.hashAt);
   const auto eo = FindOccurrences(searchText, Language::Esperanto, m, name);
   FUZZ_CHECK(eo == modelOccurrences(lines, folded, Language::Esperanto, mm));
   FUZZ_CHECK(eo.size() <= static_cast<size_t>(kOccurrenceLimit) + 1);
 
   // The Portuguese click starts from fresh markers.
-  MarkerState p, pm;
+  MarkerPositions p, pm;
   const auto pt = FindOccurrences(searchText, Language::Portuguese, p, name);
   FUZZ_CHECK(pt == modelOccurrences(lines, folded, Language::Portuguese, pm));
   FUZZ_CHECK(pt.size() <= static_cast<size_t>(kOccurrenceLimit) + 1);

@@ -29,7 +29,7 @@ bool isTrimmed(const std::string& s) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view input = fuzz::asText(data, size);
-  dictionary::MarkerState markers;
+  dictionary::MarkerPositions markers;
   long long p = 0, q = 0;
   for (size_t from = 0; from <= input.size();) {
     const size_t nl = std::min(input.find('\n', from), input.size());
@@ -44,11 +44,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     dictionary::DictionaryFields raw[2], trimmed[2];
     for (int b = 0; b < 2; ++b) {
-      const auto start = b ? TranslationStart::B : TranslationStart::A;
+      const auto start = b ? TranslationStart::SkipBlank : TranslationStart::KeepBlank;
       raw[b] = dictionary::SplitDictionaryLine(line, start, false, markers);
-      FUZZ_CHECK(markers.p == p && markers.q == q);
+      FUZZ_CHECK(markers.percentAt == p && markers.hashAt == q);
       trimmed[b] = dictionary::SplitDictionaryLine(line, start, true, markers);
-      FUZZ_CHECK(markers.p == p && markers.q == q);
+      FUZZ_CHECK(markers.percentAt == p && markers.hashAt == q);
 
       FUZZ_CHECK(raw[b].head == piece(line, 1, p - 2));
       FUZZ_CHECK(raw[b].middle == piece(line, p + 2, q - p - 3));

@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::vector<std::string> lines = text::readAllLines(name);
 
   text::DataFile file(name);
-  const std::vector<ExerciseBlock> blocks = exercises::ReadExerciseBlocks(file, key);
+  const std::vector<ExerciseBlock> blocks = exercises::readExerciseBlocks(file, key);
   const std::vector<ExerciseBlock> expected = model(lines, key);
   FUZZ_CHECK(blocks.size() == expected.size());
   for (size_t k = 0; k < blocks.size(); ++k) {

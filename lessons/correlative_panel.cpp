@@ -96,8 +96,8 @@ CorrelativePanel::CorrelativePanel(QWidget* parent, const CorrelativePanelSetup&
   const int gridTop = 58, rowH = 26, colW = 58;
   const int gridLeft = width() - 8 - kPrefixCount * colW;
   controls::label(this, "", QRect(gridLeft, 34, kPrefixCount * colW, 20),
-                  controls::tr8("Tabelo de Korelativoj"), controls::font(FontFace::Course, 9, true),
-                  colors::kNavy, Qt::AlignCenter);
+                  controls::courseLiteral("Tabelo de Korelativoj"),
+                  controls::font(FontFace::Course, 9, true), colors::kNavy, Qt::AlignCenter);
   const int split = 4;  // rows of -o -a -u -es, then -e -el -al -am -om
   const QRect frameRect[2] = {
       QRect(gridLeft - 4, gridTop - 3, kPrefixCount * colW + 8, split * rowH + 4),

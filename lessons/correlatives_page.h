@@ -11,12 +11,12 @@ class CorrelativesPage : public QWidget {
  public:
   CorrelativesPage(QWidget* parent, controls::EventBoundary& boundary);
 
-  void RadioGroup6Click();
-  void RadioGroup5Click();
+  void onPrefixChosen();
+  void onSuffixChosen();
   // The create handler's step: the first correlative and its meaning.
   void showFirstCorrelative();
 
-  CorrelativePanel* Panel9;
+  CorrelativePanel* correlativePanel;
 
  private:
   controls::EventBoundary& boundary_;

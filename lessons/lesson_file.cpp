@@ -69,7 +69,7 @@ PageScan scanLessonPage(const std::vector<std::string>& lines, const std::string
       key);
 }
 
-PageScan ReadLessonPage(LessonState& state, const std::string& key) {
+PageScan readLessonPage(LessonState& state, const std::string& key) {
   state.LessonFileName = kLessonFileName;
   text::DataFile file(state.LessonFileName);
   PageScan page = scanLessonPage(file, key);

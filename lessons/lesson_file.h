@@ -24,7 +24,7 @@ struct PageScan {
 
 // The first half of showing a page, without a window: names the lesson file in the state
 // and reads the page of `key` from it.
-PageScan ReadLessonPage(LessonState& state, const std::string& key);
+PageScan readLessonPage(LessonState& state, const std::string& key);
 
 // Reads `file` from where it stands up to the page's end line (or the file's end).
 PageScan scanLessonPage(text::DataFile& file, const std::string& key);

@@ -22,7 +22,7 @@ std::string PageKey(const std::string& lessonCode, const std::string& pageCode) 
   return "*" + lessonCode + pageCode;
 }
 
-const std::string& SelectPage(LessonState& state, int pageValue) {
+const std::string& selectPage(LessonState& state, int pageValue) {
   state.PageCode = PageCode(pageValue);
   if (state.LessonCode == "00") state.LessonCode = "I0";
   state.PageKey = PageKey(state.LessonCode, state.PageCode);

@@ -14,6 +14,6 @@ std::string PageKey(const std::string& lessonCode, const std::string& pageCode);
 
 // The page selector's change in the state: the page code of `pageValue`, "I0" for a
 // lesson code of "00", and the page key they make, which it returns.
-const std::string& SelectPage(LessonState& state, int pageValue);
+const std::string& selectPage(LessonState& state, int pageValue);
 
 }  // namespace lessons

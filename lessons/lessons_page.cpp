@@ -10,8 +10,8 @@
 
 namespace lessons {
 
+using controls::courseLiteral;
 using controls::FontFace;
-using controls::tr8;
 namespace colors = controls::colors;
 
 namespace {
@@ -43,95 +43,99 @@ LessonsPage::LessonsPage(QWidget* parent, controls::EventBoundary& boundary, Les
 
   const QFont window = controls::font(FontFace::Window, 9, true);
   controls::label(bar, "RxLabel2", QRect(8, 7, 56, 22), "Leciono", window, colors::kNavy);
-  ComboBox2 = controls::make<controls::ComboBox>(bar, "ComboBox2", QRect(64, 6, 136, 24),
-                                                 lessonEntries(), "Informoj");
-  ComboBox2->setFont(controls::font(FontFace::Course, 9));
-  ComboBox2->setToolTip("Klaku por elekti la deziratan lecionon.");
-  ComboBox2->setAccessibleName("Leciono");
-  controls::label(bar, "RxLabel3", QRect(214, 7, 40, 22), tr8("Paĝo"), window, colors::kNavy);
-  RxSpinEdit1 =
+  lessonSelector = controls::make<controls::ComboBox>(bar, "ComboBox2", QRect(64, 6, 136, 24),
+                                                      lessonEntries(), "Informoj");
+  lessonSelector->setFont(controls::font(FontFace::Course, 9));
+  lessonSelector->setToolTip("Klaku por elekti la deziratan lecionon.");
+  lessonSelector->setAccessibleName("Leciono");
+  controls::label(bar, "RxLabel3", QRect(214, 7, 40, 22), courseLiteral("Paĝo"), window,
+                  colors::kNavy);
+  pageSelector =
       controls::make<controls::SpinEdit>(bar, "RxSpinEdit1", QRect(254, 6, 64, 24), 0, 10, 10);
-  RxSpinEdit1->setToolTip(
+  pageSelector->setToolTip(
       "Elektu la paghon de la koncerna leciono, premante la supran kaj malsupran butonon.");
-  RxSpinEdit1->setAccessibleName(controls::toQt(tr8("Paĝo")));
+  pageSelector->setAccessibleName(controls::toQt(courseLiteral("Paĝo")));
 
-  titulo = controls::make<QLineEdit>(panel3, "titulo", QRect(6, 42, 537, 26));
-  titulo->setReadOnly(true);
-  titulo->setFont(controls::font(FontFace::Course, 10, true));
-  titulo->setAlignment(Qt::AlignCenter);
-  controls::setColors(titulo, colors::kRed, colors::kYellow);
-  titulo->setAccessibleName("Titolo de la leciono");
-  setTitle(titulo, "TAVOKO");
+  lessonTitle = controls::make<QLineEdit>(panel3, "titulo", QRect(6, 42, 537, 26));
+  lessonTitle->setReadOnly(true);
+  lessonTitle->setFont(controls::font(FontFace::Course, 10, true));
+  lessonTitle->setAlignment(Qt::AlignCenter);
+  controls::setColors(lessonTitle, colors::kRed, colors::kYellow);
+  lessonTitle->setAccessibleName("Titolo de la leciono");
+  setTitle(lessonTitle, "TAVOKO");
 
   const QRect viewRect(6, 72, 537, 312);
-  RichEdit1 = controls::make<controls::RichView>(panel3, "RichEdit1", viewRect);
-  RichEdit1->setFont(controls::font(FontFace::Course, 9));
-  controls::setTextColor(RichEdit1, colors::kNavy);
-  RichEdit1->setTextColor(colors::kNavy);
-  RichEdit1->setAccessibleName("Teksto de la leciono");
+  lessonView = controls::make<controls::LineView>(panel3, "RichEdit1", viewRect);
+  lessonView->setFont(controls::font(FontFace::Course, 9));
+  controls::setTextColor(lessonView, colors::kNavy);
+  lessonView->setTextColor(colors::kNavy);
+  lessonView->setAccessibleName("Teksto de la leciono");
 
   CorrelativePanelSetup setup{
       "Panel8",
       "Pref",
       "Prefixo",
-      {tr8("Interrogação"), tr8("Demonstração"), "Coletivo", tr8("Indeterminação"), tr8("Negação")},
+      {courseLiteral("Interrogação"), courseLiteral("Demonstração"), "Coletivo",
+       courseLiteral("Indeterminação"), courseLiteral("Negação")},
       "Suf",
       "Sufixo",
-      {"Coisa", "Qualidade", "Individualidade", tr8("Possessão"), "Lugar", "Modo", tr8("Razão"),
-       "Tempo", "Quantidade"},
+      {"Coisa", "Qualidade", "Individualidade", courseLiteral("Possessão"), "Lugar", "Modo",
+       courseLiteral("Razão"), "Tempo", "Quantidade"},
       {"Label6", "Label7", "Label9", "Label18"},
       {"StaticText1", "StaticText2"},
       {"Bevel2", "Bevel3"},
       QString::fromUtf8(" =» "),
       QColor(236, 240, 252)};
-  Panel8 = new CorrelativePanel(panel3, setup, viewRect);
-  Panel8->hide();
-  Panel8->pronounFrame()->hide();
-  Panel8->adverbFrame()->hide();
-  Panel8->prefixGroup()->setOnClick([this] { boundary_.run([this] { PrefClick(); }); });
-  Panel8->suffixGroup()->setOnClick([this] { boundary_.run([this] { SufClick(); }); });
+  correlativePanel = new CorrelativePanel(panel3, setup, viewRect);
+  correlativePanel->hide();
+  correlativePanel->pronounFrame()->hide();
+  correlativePanel->adverbFrame()->hide();
+  correlativePanel->prefixGroup()->setOnClick(
+      [this] { boundary_.run([this] { onPrefixChosen(); }); });
+  correlativePanel->suffixGroup()->setOnClick(
+      [this] { boundary_.run([this] { onSuffixChosen(); }); });
 
-  ComboBox2->setOnChange([this] { boundary_.run([this] { ComboBox2Change(); }); });
-  RxSpinEdit1->setOnChange([this] { boundary_.run([this] { RxSpinEdit1Change(); }); });
+  lessonSelector->setOnChange([this] { boundary_.run([this] { onLessonChosen(); }); });
+  pageSelector->setOnChange([this] { boundary_.run([this] { onPageChanged(); }); });
 }
 
 void LessonsPage::setTitle(QLineEdit* title, const std::string& course) {
   title->setText(controls::toQt(text::upperCase(course)));
 }
 
-void LessonsPage::ComboBox2Change() {
-  RxSpinEdit1->setValue(0);  // runs RxSpinEdit1Change when the shown page changes
-  state_.LessonCode = LessonCode(ComboBox2->itemIndex());
+void LessonsPage::onLessonChosen() {
+  pageSelector->setValue(0);  // runs onPageChanged when the shown page changes
+  state_.LessonCode = LessonCode(lessonSelector->itemIndex());
   state_.PageKey = PageKey(state_.LessonCode, state_.PageCode);
-  ShowLessonPage(RichEdit1, titulo, state_.PageKey);
+  ShowLessonPage(lessonView, lessonTitle, state_.PageKey);
 }
 
-void LessonsPage::RxSpinEdit1Change() {
-  ShowLessonPage(RichEdit1, titulo, SelectPage(state_, RxSpinEdit1->value()));
+void LessonsPage::onPageChanged() {
+  ShowLessonPage(lessonView, lessonTitle, selectPage(state_, pageSelector->value()));
 }
 
-void LessonsPage::PageControl1Change() {
-  if (RxSpinEdit1->value() != 0 || ComboBox2->itemIndex() != 0) return;
+void LessonsPage::onTabChanged() {
+  if (pageSelector->value() != 0 || lessonSelector->itemIndex() != 0) return;
   state_.PageKey = "*I000";
   state_.PageCode = "00";
   state_.LessonCode = "00";
-  ShowLessonPage(RichEdit1, titulo, state_.PageKey);
+  ShowLessonPage(lessonView, lessonTitle, state_.PageKey);
 }
 
-void LessonsPage::ShowLessonPage(controls::RichView* view, QLineEdit* title,
+void LessonsPage::ShowLessonPage(controls::LineView* view, QLineEdit* title,
                                  const std::string& key) {
   view->clearLines();
-  showScannedPage(view, title, key, ReadLessonPage(state_, key));
+  showScannedPage(view, title, key, readLessonPage(state_, key));
 }
 
-void LessonsPage::showScannedPage(controls::RichView* view, QLineEdit* title,
+void LessonsPage::showScannedPage(controls::LineView* view, QLineEdit* title,
                                   const std::string& key, const PageScan& page) {
   // The panel rule holds for every line the search reads; with no line it never ran.
   if (page.anyLineRead) {
     if (isCorrelativeKey(key)) {
       ShowCorrelativePanel(key);
     } else {
-      Panel8->hide();
+      correlativePanel->hide();
     }
   }
   std::vector<std::string> shown;
@@ -142,41 +146,43 @@ void LessonsPage::showScannedPage(controls::RichView* view, QLineEdit* title,
 }
 
 void LessonsPage::ShowCorrelativePanel(const std::string& key) {
-  Panel8->show();
-  Panel8->prefixGroup()->setItemIndex(0);
-  auto* suf = Panel8->suffixGroup();
+  correlativePanel->show();
+  correlativePanel->prefixGroup()->setItemIndex(0);
+  auto* suf = correlativePanel->suffixGroup();
   auto show = [](QWidget* w, bool on) { w->setVisible(on); };
   if (key == "*0603") {
     suf->setItemIndex(0);
-    show(Panel8->pronounHeading(), true), show(Panel8->pronounFrame(), true);
-    show(Panel8->adverbHeading(), false), show(Panel8->adverbFrame(), false);
+    show(correlativePanel->pronounHeading(), true), show(correlativePanel->pronounFrame(), true);
+    show(correlativePanel->adverbHeading(), false), show(correlativePanel->adverbFrame(), false);
   } else if (key == "*0605") {
     suf->setItemIndex(4);
-    show(Panel8->pronounHeading(), false), show(Panel8->pronounFrame(), false);
-    show(Panel8->adverbHeading(), true), show(Panel8->adverbFrame(), true);
+    show(correlativePanel->pronounHeading(), false), show(correlativePanel->pronounFrame(), false);
+    show(correlativePanel->adverbHeading(), true), show(correlativePanel->adverbFrame(), true);
   } else if (key == "*0610") {
     suf->setItemIndex(0);
-    for (QWidget* w : {static_cast<QWidget*>(Panel8->pronounHeading()),
-                       static_cast<QWidget*>(Panel8->adverbHeading()),
-                       static_cast<QWidget*>(Panel8->pronounFrame()),
-                       static_cast<QWidget*>(Panel8->adverbFrame())})
+    for (QWidget* w : {static_cast<QWidget*>(correlativePanel->pronounHeading()),
+                       static_cast<QWidget*>(correlativePanel->adverbHeading()),
+                       static_cast<QWidget*>(correlativePanel->pronounFrame()),
+                       static_cast<QWidget*>(correlativePanel->adverbFrame())})
       show(w, true);
   }
 }
 
-void LessonsPage::PrefClick() {
-  Panel8->show();
-  auto* suf = Panel8->suffixGroup();
+void LessonsPage::onPrefixChosen() {
+  correlativePanel->show();
+  auto* suf = correlativePanel->suffixGroup();
   if (suf->itemIndex() < 0 && state_.PageKey == "*0603") suf->setItemIndex(0);
   if (suf->itemIndex() < 0 && state_.PageKey == "*0605") suf->setItemIndex(4);
-  controls::setCourseText(Panel8->prefixLabel(), prefixText(Panel8->prefixGroup()->itemIndex()));
+  controls::setCourseText(correlativePanel->prefixLabel(),
+                          prefixText(correlativePanel->prefixGroup()->itemIndex()));
   // Without a suffix (only in a first set-up for page 10) word and meaning stay as they are.
-  Panel8->showLookup();
+  correlativePanel->showLookup();
 }
 
-void LessonsPage::SufClick() {
-  controls::setCourseText(Panel8->suffixLabel(), suffixText(Panel8->suffixGroup()->itemIndex()));
-  Panel8->showLookup();
+void LessonsPage::onSuffixChosen() {
+  controls::setCourseText(correlativePanel->suffixLabel(),
+                          suffixText(correlativePanel->suffixGroup()->itemIndex()));
+  correlativePanel->showLookup();
 }
 
 }  // namespace lessons

@@ -6,7 +6,7 @@
 
 #include "controls/combo_box.h"
 #include "controls/event_boundary.h"
-#include "controls/rich_view.h"
+#include "controls/line_view.h"
 #include "controls/spin_edit.h"
 #include "correlative_panel.h"
 #include "lesson_file.h"
@@ -19,25 +19,25 @@ class LessonsPage : public QWidget {
   LessonsPage(QWidget* parent, controls::EventBoundary& boundary, LessonState& state);
 
   // Handlers.
-  void ComboBox2Change();
-  void RxSpinEdit1Change();
+  void onLessonChosen();
+  void onPageChanged();
   // The tab control's change: reloads the first information page where it applies.
-  void PageControl1Change();
-  void PrefClick();
-  void SufClick();
+  void onTabChanged();
+  void onPrefixChosen();
+  void onSuffixChosen();
 
-  void ShowLessonPage(controls::RichView* view, QLineEdit* title, const std::string& key);
+  void ShowLessonPage(controls::LineView* view, QLineEdit* title, const std::string& key);
   // The second half of ShowLessonPage, after the view was emptied and the file read.
-  void showScannedPage(controls::RichView* view, QLineEdit* title, const std::string& key,
+  void showScannedPage(controls::LineView* view, QLineEdit* title, const std::string& key,
                        const PageScan& page);
   void ShowCorrelativePanel(const std::string& key);
   void setTitle(QLineEdit* title, const std::string& course);
 
-  controls::ComboBox* ComboBox2;
-  controls::SpinEdit* RxSpinEdit1;
-  QLineEdit* titulo;
-  controls::RichView* RichEdit1;
-  CorrelativePanel* Panel8;
+  controls::ComboBox* lessonSelector;
+  controls::SpinEdit* pageSelector;
+  QLineEdit* lessonTitle;
+  controls::LineView* lessonView;
+  CorrelativePanel* correlativePanel;
 
  private:
   controls::EventBoundary& boundary_;

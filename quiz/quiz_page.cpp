@@ -11,8 +11,8 @@
 
 namespace quiz {
 
+using controls::courseLiteral;
 using controls::FontFace;
-using controls::tr8;
 namespace colors = controls::colors;
 
 namespace {
@@ -75,24 +75,24 @@ QuizPage::QuizPage(QWidget* parent, controls::EventBoundary& boundary, QuizState
   controls::shadowLabel(this, "RxLabel12", QRect(8, 2, 370, 26), "Praktiku vian vortaron",
                         controls::pixelFont(FontFace::Heading, 17, true), colors::kNavy,
                         QColor(180, 180, 180));
-  Label3 = controls::label(this, "Label3", QRect(8, 30, 376, 22),
-                           tr8("Por starti la demandaron, simple klaku sur la ĵetkubon!"), bold,
-                           colors::kMaroon);
+  prompt = controls::label(this, "Label3", QRect(8, 30, 376, 22),
+                           courseLiteral("Por starti la demandaron, simple klaku sur la ĵetkubon!"),
+                           bold, colors::kMaroon);
 
-  RxDice1 = controls::make<controls::Die>(this, "RxDice1", QRect(446, 6, 56, 56), 4);
-  RxDice1->setToolTip("Musklaku sur la kubon kaj komencu vian ludon!");
-  RxDice1->setAccessibleName(QString::fromUtf8("Ĵetkubo"));
-  BitBtn1 = controls::make<QPushButton>(this, "BitBtn1", QRect(392, 70, 150, 30));
-  BitBtn1->setText("Nova Demando");
-  BitBtn1->setIcon(controls::lazyStyleIcon(QStyle::SP_BrowserReload));
-  BitBtn1->setToolTip("Musklaku sur la butonon kaj komencu vian ludon!");
+  die = controls::make<controls::Die>(this, "RxDice1", QRect(446, 6, 56, 56), 4);
+  die->setToolTip("Musklaku sur la kubon kaj komencu vian ludon!");
+  die->setAccessibleName(QString::fromUtf8("Ĵetkubo"));
+  newQuestionButton = controls::make<QPushButton>(this, "BitBtn1", QRect(392, 70, 150, 30));
+  newQuestionButton->setText("Nova Demando");
+  newQuestionButton->setIcon(controls::lazyStyleIcon(QStyle::SP_BrowserReload));
+  newQuestionButton->setToolTip("Musklaku sur la butonon kaj komencu vian ludon!");
 
   // Option rows: the answer item, the translation, and under it the reveal line.
   const int top = 56, rowH = 48;
-  RadioGroup2 = controls::make<controls::RadioGroup>(
+  answerGroup = controls::make<controls::RadioGroup>(
       this, "RadioGroup2", QRect(8, top, 52, rowH * kSlots), "",
       std::vector<std::string>{"1.", "2.", "3.", "4.", "5."});
-  RadioGroup2->setItemFont(bold);
+  answerGroup->setItemFont(bold);
   const char* optionNames[kSlots] = {"Label4", "Label5", "Label118", "Label119", "Label120"};
   const char* revealNames[kSlots] = {"Label121", "Label122", "Label123", "Label124", "Label125"};
   for (int r = 0; r < kSlots; ++r) {
@@ -103,8 +103,8 @@ QuizPage::QuizPage(QWidget* parent, controls::EventBoundary& boundary, QuizState
                                  colors::kNavy);
   }
 
-  Panel10 = sign(this, "Panel10", QColor(200, 0, 0), false, tr8("Ne ĝuste!"));
-  Panel11 = sign(this, "Panel11", colors::kNavy, true, "Tre bone!");
+  wrongSign = sign(this, "Panel10", QColor(200, 0, 0), false, courseLiteral("Ne ĝuste!"));
+  rightSign = sign(this, "Panel11", colors::kNavy, true, "Tre bone!");
 
   auto* clock = controls::make<controls::AnalogClock>(this, "RxClock1", QRect(432, 256, 70, 70));
   clock->setAccessibleName(QString::fromUtf8("Horloĝo"));
@@ -118,75 +118,75 @@ QuizPage::QuizPage(QWidget* parent, controls::EventBoundary& boundary, QuizState
     return l;
   };
   part("Label126", "Jen viaj rezultoj", 124, colors::kNavy);
-  RxLabel10 = part("RxLabel10", "000", 36, colors::kRed);
+  rightCount = part("RxLabel10", "000", 36, colors::kRed);
   part("Label127", "en", 20, colors::kNavy);
-  RxLabel11 = part("RxLabel11", "000", 40, colors::kRed);
+  roundCount = part("RxLabel11", "000", 40, colors::kRed);
   part("Label128", "(", 10, colors::kNavy);
-  Label129 = part("Label129", "0.00", 44, colors::kRed);
-  Label129->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  percentage = part("Label129", "0.00", 44, colors::kRed);
+  percentage->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   part("Label130", " %)", 26, colors::kNavy);
-  RxLabel10->setAlignment(Qt::AlignCenter);
-  RxLabel11->setAlignment(Qt::AlignCenter);
+  rightCount->setAlignment(Qt::AlignCenter);
+  roundCount->setAlignment(Qt::AlignCenter);
 
-  Button1 = controls::make<QPushButton>(this, "Button1", QRect(8, 338, 170, 30));
-  Button1->setText("Purigu la rezultojn");
-  Memo1 = controls::make<QPlainTextEdit>(this, "Memo1", QRect(200, 338, 100, 30));
-  Memo1->hide();
+  resetButton = controls::make<QPushButton>(this, "Button1", QRect(8, 338, 170, 30));
+  resetButton->setText("Purigu la rezultojn");
+  hiddenMemo = controls::make<QPlainTextEdit>(this, "Memo1", QRect(200, 338, 100, 30));
+  hiddenMemo->hide();
 
-  RxDice1->setOnClick([this] { boundary_.run([this] { RxDice1Click(); }); });
-  connect(BitBtn1, &QPushButton::clicked, this,
-          [this] { boundary_.run([this] { RxDice1Click(); }); });
-  RadioGroup2->setOnClick([this] {
+  die->setOnClick([this] { boundary_.run([this] { onNewRound(); }); });
+  connect(newQuestionButton, &QPushButton::clicked, this,
+          [this] { boundary_.run([this] { onNewRound(); }); });
+  answerGroup->setOnClick([this] {
     // Clearing at a new round selects nothing and so runs nothing.
-    if (RadioGroup2->itemIndex() >= 0) boundary_.run([this] { RadioGroup2Click(); });
+    if (answerGroup->itemIndex() >= 0) boundary_.run([this] { onAnswerChosen(); });
   });
-  connect(Button1, &QPushButton::clicked, this,
-          [this] { boundary_.run([this] { Button1Click(); }); });
+  connect(resetButton, &QPushButton::clicked, this,
+          [this] { boundary_.run([this] { onResetScore(); }); });
 }
 
-void QuizPage::RxDice1Click() {
-  RxDice1->setFace(controls::Die::nextFace(RxDice1->face(), random_.draw(5)));
+void QuizPage::onNewRound() {
+  die->setFace(controls::Die::nextFace(die->face(), random_.draw(5)));
   const QuizRound round = DrawQuizRound(random_);
-  Panel10->hide();
-  Panel11->hide();
+  wrongSign->hide();
+  rightSign->hide();
   state_.AnswerPosition = round.answerPosition;
-  controls::setCourseText(Label3, round.question);
+  controls::setCourseText(prompt, round.question);
   for (int r = 0; r < kSlots; ++r) {
     controls::setCourseText(options[r], round.options[r]);
     controls::setCourseText(reveals[r], round.reveals[r]);
   }
-  RadioGroup2->setEnabled(true);
-  RadioGroup2->clearSelection();
+  answerGroup->setEnabled(true);
+  answerGroup->clearSelection();
   ++state_.RoundCount;
   for (QLabel* l : reveals) l->hide();
 }
 
-void QuizPage::RadioGroup2Click() {
+void QuizPage::onAnswerChosen() {
   if (state_.RoundCount == 0) state_.RoundCount = 1;
-  const bool right = RadioGroup2->itemIndex() + 1 == state_.AnswerPosition;
+  const bool right = answerGroup->itemIndex() + 1 == state_.AnswerPosition;
   if (right) {
     ++state_.CorrectCount;
-    Panel11->show();
+    rightSign->show();
   } else {
-    Panel10->show();
+    wrongSign->show();
   }
-  RxLabel10->setText(QString::number(state_.CorrectCount));
-  RxLabel11->setText(QString::number(state_.RoundCount));
+  rightCount->setText(QString::number(state_.CorrectCount));
+  roundCount->setText(QString::number(state_.RoundCount));
   const QString point = QLocale().decimalPoint();
-  Label129->setText(QString::fromStdString(ScoreText(
+  percentage->setText(QString::fromStdString(ScoreText(
       state_.CorrectCount, state_.RoundCount, point.isEmpty() ? '.' : point.at(0).toLatin1())));
-  RxDice1->setFocus();
-  RadioGroup2->setEnabled(false);
+  die->setFocus();
+  answerGroup->setEnabled(false);
   for (QLabel* l : reveals) l->show();
 }
 
-void QuizPage::Button1Click() {
+void QuizPage::onResetScore() {
   state_.RoundCount = 0;
   state_.CorrectCount = 0;
-  RxLabel10->setText("0");
-  RxLabel11->setText("0");
-  Panel10->hide();
-  Panel11->hide();
+  rightCount->setText("0");
+  roundCount->setText("0");
+  wrongSign->hide();
+  rightSign->hide();
 }
 
 }  // namespace quiz

@@ -20,23 +20,23 @@ class QuizPage : public QWidget {
   // The die's creation seeds the quiz's one generator.
   QuizPage(QWidget* parent, controls::EventBoundary& boundary, QuizState& state, uint64_t seed);
 
-  void RxDice1Click();
-  void RadioGroup2Click();
-  void Button1Click();
+  void onNewRound();
+  void onAnswerChosen();
+  void onResetScore();
 
-  controls::Die* RxDice1;
-  QPushButton* BitBtn1;
-  QLabel* Label3;
+  controls::Die* die;
+  QPushButton* newQuestionButton;
+  QLabel* prompt;
   std::array<QLabel*, kSlots> options;  // Label4, Label5, Label118, Label119, Label120
   std::array<QLabel*, kSlots> reveals;  // Label121 .. Label125
-  controls::RadioGroup* RadioGroup2;
-  QFrame* Panel10;  // "Ne ĝuste!"
-  QFrame* Panel11;  // "Tre bone!"
-  QLabel* RxLabel10;
-  QLabel* RxLabel11;
-  QLabel* Label129;
-  QPushButton* Button1;
-  QPlainTextEdit* Memo1;
+  controls::RadioGroup* answerGroup;
+  QFrame* wrongSign;  // "Ne ĝuste!"
+  QFrame* rightSign;  // "Tre bone!"
+  QLabel* rightCount;
+  QLabel* roundCount;
+  QLabel* percentage;
+  QPushButton* resetButton;
+  QPlainTextEdit* hiddenMemo;
 
  private:
   controls::EventBoundary& boundary_;

@@ -19,13 +19,13 @@ QuizRound DrawQuizRound(QuizRandom& random, const std::string& fileName) {
 
   text::DataFile file(fileName);
   std::array<dictionary::DictionaryFields, kSlots> slots;
-  dictionary::MarkerState markers;
+  dictionary::MarkerPositions markers;
   std::string line;
   for (int number = 1; file.readLine(line); ++number) {
     for (int s = 0; s < kSlots; ++s) {
       if (round.lineNumbers[static_cast<size_t>(s)] != number) continue;
-      slots[static_cast<size_t>(s)] =
-          dictionary::SplitDictionaryLine(line, dictionary::TranslationStart::B, false, markers);
+      slots[static_cast<size_t>(s)] = dictionary::SplitDictionaryLine(
+          line, dictionary::TranslationStart::SkipBlank, false, markers);
     }
   }
   file.close();

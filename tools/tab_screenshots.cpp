@@ -18,13 +18,11 @@ int main(int argc, char** argv) {
   app::TForm1 form(platform);
   form.create();
   form.show();
-  for (int i = 0; i < form.PageControl1->count(); ++i) {
-    form.PageControl1->setCurrentIndex(i);
+  for (int i = 0; i < form.tabs->count(); ++i) {
+    form.tabs->setCurrentIndex(i);
     QApplication::processEvents();
-    const QString name = QString("%1/tab%2-%3.png")
-                             .arg(out)
-                             .arg(i + 1)
-                             .arg(form.PageControl1->widget(i)->objectName());
+    const QString name =
+        QString("%1/tab%2-%3.png").arg(out).arg(i + 1).arg(form.tabs->widget(i)->objectName());
     if (!form.grab().save(name)) return 1;
   }
   return 0;

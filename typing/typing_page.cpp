@@ -70,46 +70,45 @@ TypingPage::TypingPage(QWidget* parent, controls::EventBoundary& boundary,
                   controls::pixelFont(FontFace::Window, 16, true), colors::kBlack);
   controls::label(panel6, "Label134", QRect(8, 26, 200, 18), "Latin3-norma",
                   controls::font(FontFace::Window, 9), colors::kNavy);
-  BitBtn2 = pictureButton(panel6, "BitBtn2", QRect(372, 2, 84, 46), "Purigu", wasteBin(),
-                          "Purigado de la tajpado en la eldonfenestro.");
-  BitBtn3 = pictureButton(panel6, "BitBtn3", QRect(460, 2, 84, 46), "Kopiu", memoryChip(),
-                          "Kopiado de la eldonfenestra tajpado al la vindoza memoro.");
+  clearButton = pictureButton(panel6, "BitBtn2", QRect(372, 2, 84, 46), "Purigu", wasteBin(),
+                              "Purigado de la tajpado en la eldonfenestro.");
+  copyButton = pictureButton(panel6, "BitBtn3", QRect(460, 2, 84, 46), "Kopiu", memoryChip(),
+                             "Kopiado de la eldonfenestra tajpado al la vindoza memoro.");
 
-  Memo3 = controls::make<controls::KeyTextPad>(panel6, "Memo3", QRect(1, 52, 547, 289));
-  Memo3->setFont(controls::pixelFont(FontFace::Course, 13));
-  controls::setColors(Memo3, QColor(240, 251, 255), colors::kBlack);
-  Memo3->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  Memo3->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  Memo3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  Memo3->setTabChangesFocus(true);
-  Memo3->setOnKeyPress(keyPress);
-  Memo3->setAccessibleName("Tajpejo");
+  pad = controls::make<controls::KeyTextPad>(panel6, "Memo3", QRect(1, 52, 547, 289));
+  pad->setFont(controls::pixelFont(FontFace::Course, 13));
+  controls::setColors(pad, QColor(240, 251, 255), colors::kBlack);
+  pad->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  pad->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  pad->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  pad->setTabChangesFocus(true);
+  pad->setOnKeyPress(keyPress);
+  pad->setAccessibleName("Tajpejo");
 
-  StatusBar1 = controls::make<QStatusBar>(panel6, "StatusBar1", QRect(0, 362, 549, 22));
-  StatusBar1->setSizeGripEnabled(false);
+  statusBar = controls::make<QStatusBar>(panel6, "StatusBar1", QRect(0, 362, 549, 22));
+  statusBar->setSizeGripEnabled(false);
 
-  setTabOrder(Memo3, BitBtn2);
-  setTabOrder(BitBtn2, BitBtn3);
+  setTabOrder(pad, clearButton);
+  setTabOrder(clearButton, copyButton);
 
-  connect(BitBtn2, &QToolButton::clicked, this,
-          [this] { boundary_.run([this] { BitBtn2Click(); }); });
-  connect(BitBtn3, &QToolButton::clicked, this,
-          [this] { boundary_.run([this] { BitBtn3Click(); }); });
+  connect(clearButton, &QToolButton::clicked, this,
+          [this] { boundary_.run([this] { onClear(); }); });
+  connect(copyButton, &QToolButton::clicked, this, [this] { boundary_.run([this] { onCopy(); }); });
 }
 
-void TypingPage::BitBtn2Click() {
-  Memo3->clear();
+void TypingPage::onClear() {
+  pad->clear();
 }
 
 QString TypingPage::clipboardText() const {
   QStringList lines;
-  for (QTextBlock b = Memo3->document()->begin(); b.isValid(); b = b.next()) lines << b.text();
+  for (QTextBlock b = pad->document()->begin(); b.isValid(); b = b.next()) lines << b.text();
   return lines.join("\r\n");
 }
 
-void TypingPage::BitBtn3Click() {
-  Memo3->selectAll();
-  if (Memo3->document()->isEmpty()) return;  // the clipboard keeps what it held
+void TypingPage::onCopy() {
+  pad->selectAll();
+  if (pad->document()->isEmpty()) return;  // the clipboard keeps what it held
   // Other programs read the clipboard as Unicode: "ĉ" must arrive as U+0109.
   const QString text = clipboardText();
   auto* mime = new QMimeData;

@@ -13,16 +13,16 @@ class TypingPage : public QWidget {
   TypingPage(QWidget* parent, controls::EventBoundary& boundary,
              const controls::KeyPressHandler& keyPress);
 
-  void BitBtn2Click();
-  void BitBtn3Click();
+  void onClear();
+  void onCopy();
 
   // The pad's text for the clipboard: hard breaks as CR LF, wrapped lines as one.
   QString clipboardText() const;
 
-  QToolButton* BitBtn2;
-  QToolButton* BitBtn3;
-  controls::KeyTextPad* Memo3;
-  QStatusBar* StatusBar1;
+  QToolButton* clearButton;
+  QToolButton* copyButton;
+  controls::KeyTextPad* pad;
+  QStatusBar* statusBar;
 
  private:
   controls::EventBoundary& boundary_;

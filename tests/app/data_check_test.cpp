@@ -11,17 +11,17 @@ using testing_support::writeFile;
 
 namespace {
 
-TEST(MismatchMessage, ComposedByteForByte) {
+TEST(mismatchMessage, ComposedByteForByte) {
   const std::string a = "x@y";
-  EXPECT_EQ(text::toUtf8(app::MismatchMessage(0, a, 1234)),
+  EXPECT_EQ(text::toUtf8(app::mismatchMessage(0, a, 1234)),
             "Aparentemente, você quis corrigir algo no texto original. Caso encontre algum erro "
             "e queira corrigí-lo para as proximas versões favor enviar ao autor (x@y). Recoloque "
             "agora os textos originais para o programa rodar normalmente.##error1234");
-  EXPECT_EQ(text::toUtf8(app::MismatchMessage(1, a, -5)),
+  EXPECT_EQ(text::toUtf8(app::mismatchMessage(1, a, -5)),
             "Aparentemente, você quis corrigir algo no texto original. Caso encontre algum erro "
             "e queira corrigí-lo para as proximas versões favor enviar ao autor(x@y). Recoloque "
             "agora os textos originais para o programa rodar normalmente. ##error-5");
-  EXPECT_EQ(text::toUtf8(app::MismatchMessage(2, a, 99)),
+  EXPECT_EQ(text::toUtf8(app::mismatchMessage(2, a, 99)),
             "Eble vi intencis modifi ion en la tekstoj de la vortaroj. Sendu al la autoro (x@y) "
             "viajn sugestojn. Remetu en la dosierujon la originalajn tekstojn.  ##errorAXW-99-791");
   EXPECT_FALSE(app::contactAddress().empty());
@@ -50,8 +50,8 @@ TEST_F(Check, EachMismatchShowsItsMessageAndAsksToEnd) {
   writeFile("esppor.txt", "efgh\r\n");  // one byte more
   app::CheckDataFiles(platform);
   ASSERT_EQ(platform.messages().size(), 2u);
-  EXPECT_EQ(platform.messages()[0], app::MismatchMessage(1, app::contactAddress(), 'c' + 'e'));
-  EXPECT_EQ(platform.messages()[1], app::MismatchMessage(2, app::contactAddress(), 4));
+  EXPECT_EQ(platform.messages()[0], app::mismatchMessage(1, app::contactAddress(), 'c' + 'e'));
+  EXPECT_EQ(platform.messages()[1], app::mismatchMessage(2, app::contactAddress(), 4));
   EXPECT_EQ(platform.endRequests, 2);
 }
 

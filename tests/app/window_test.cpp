@@ -14,9 +14,9 @@
 #include "app/info_page.h"
 #include "controls/combo_box.h"
 #include "controls/key_input.h"
+#include "controls/line_view.h"
 #include "controls/qt_text.h"
 #include "controls/radio_group.h"
-#include "controls/rich_view.h"
 #include "controls/spin_edit.h"
 #include "controls/widgets.h"
 #include "exercises/exercises_page.h"
@@ -44,17 +44,17 @@ class WindowTest : public QObject {
     QCOMPARE(form.size(), QSize(557, 418));
     QCOMPARE(form.minimumSize(), form.maximumSize());
     QVERIFY(f.platform.shown.empty());
-    QCOMPARE(form.PageControl1->currentIndex(), 0);
+    QCOMPARE(form.tabs->currentIndex(), 0);
     const QStringList captions = {"Informoj", "Lecionoj",     "Ekzercoj", "Korelativoj",
                                   "Vortaro",  "Vortara Ludo", "Tajpilo"};
-    for (int i = 0; i < 7; ++i) QCOMPARE(form.PageControl1->tabText(i), captions[i]);
+    for (int i = 0; i < 7; ++i) QCOMPARE(form.tabs->tabText(i), captions[i]);
     auto& st = form.state();
     QCOMPARE(st.lessons.PageKey, std::string("*I000"));
     QCOMPARE(st.lessons.PageCode, std::string("00"));
     QCOMPARE(st.lessons.LessonCode, std::string(""));
     QCOMPARE(f.find<controls::SpinEdit>("RxSpinEdit1")->value(), 0);
     QCOMPARE(f.find<QLineEdit>("titulo")->text(), QString("TAVOKO"));
-    QVERIFY(!f.find<controls::RichView>("RichEdit1")->holdsText());
+    QVERIFY(!f.find<controls::LineView>("RichEdit1")->holdsText());
     QVERIFY(f.find<QWidget>("Panel8")->isHidden());
     QCOMPARE(f.find<controls::ComboBox>("ComboBox2")->itemIndex(), 0);
     QCOMPARE(f.find<controls::ComboBox>("ComboBox1")->itemIndex(), 0);
@@ -68,9 +68,9 @@ class WindowTest : public QObject {
     QVERIFY(!st.DeadKeyPending);
     QVERIFY(f.find<QPlainTextEdit>("Memo3")->toPlainText().isEmpty());
     // The first switch to the lessons shows the first information page.
-    form.PageControl1->setCurrentIndex(1);
+    form.tabs->setCurrentIndex(1);
     QCOMPARE(f.find<QLineEdit>("titulo")->text(), QString("BONVENON"));
-    QCOMPARE(f.find<controls::RichView>("RichEdit1")->lines(),
+    QCOMPARE(f.find<controls::LineView>("RichEdit1")->lines(),
              std::vector<std::string>{c8(" Informoj, paĝo 0")});
   }
 
@@ -82,20 +82,20 @@ class WindowTest : public QObject {
     QVERIFY(form.findChild<QWidget*>("Edit1") == nullptr);
     // The page shows what the create handler read; it does not read the file again.
     QVERIFY(std::filesystem::remove("ekzerco.txt"));
-    form.PageControl1->setCurrentIndex(2);
+    form.tabs->setCurrentIndex(2);
     // The tab change also asks the lessons page, which is built with it.
     QVERIFY(form.pageBuilt(1) && form.pageBuilt(2));
     for (int tab = 3; tab < 7; ++tab) QVERIFY(!form.pageBuilt(tab));
     QVERIFY(form.exercises()->isVisible());
-    QCOMPARE(form.exercises()->ComboBox1->itemIndex(), 0);
-    QCOMPARE(form.exercises()->RadioGroup4->itemIndex(), 0);
-    QCOMPARE(form.exercises()->Label1->text(), QString("Drilo unu"));
-    QCOMPARE(form.exercises()->Edit1->text(), QString("D1"));
-    QVERIFY(form.exercises()->btOutra->isVisibleTo(form.exercises()));
-    QVERIFY(!form.exercises()->RText2->isVisibleTo(form.exercises()));
-    QCOMPARE(form.lessons()->RxSpinEdit1->value(), 0);
-    QCOMPARE(form.lessons()->ComboBox2->itemIndex(), 0);
-    form.PageControl1->setCurrentIndex(3);
+    QCOMPARE(form.exercises()->lessonSelector->itemIndex(), 0);
+    QCOMPARE(form.exercises()->setSelector->itemIndex(), 0);
+    QCOMPARE(form.exercises()->setHeading->text(), QString("Drilo unu"));
+    QCOMPARE(form.exercises()->questionField->text(), QString("D1"));
+    QVERIFY(form.exercises()->nextButton->isVisibleTo(form.exercises()));
+    QVERIFY(!form.exercises()->readingView->isVisibleTo(form.exercises()));
+    QCOMPARE(form.lessons()->pageSelector->value(), 0);
+    QCOMPARE(form.lessons()->lessonSelector->itemIndex(), 0);
+    form.tabs->setCurrentIndex(3);
     QCOMPARE(labelText(f, "Label67"), std::string("KIO"));
     QVERIFY(f.platform.shown.empty());
   }
@@ -112,28 +112,28 @@ class WindowTest : public QObject {
         if (!form.pageBuilt(tab)) return false;
       return true;
     }());
-    QCOMPARE(form.PageControl1->currentIndex(), 0);
-    QCOMPARE(form.exercises()->Edit1->text(), QString("D1"));
+    QCOMPARE(form.tabs->currentIndex(), 0);
+    QCOMPARE(form.exercises()->questionField->text(), QString("D1"));
     QVERIFY(f.platform.shown.empty());
   }
 
   void aPageBuiltBeforeTheCreateHandlerShowsItsSteps() {
     WindowFixture f("", false);
     auto* page = f.form->exercises();
-    QCOMPARE(page->Edit1->text(), QString(" "));
+    QCOMPARE(page->questionField->text(), QString(" "));
     f.form->create();
-    QCOMPARE(page->Edit1->text(), QString("D1"));
-    QCOMPARE(page->RadioGroup4->itemIndex(), 0);
+    QCOMPARE(page->questionField->text(), QString("D1"));
+    QCOMPARE(page->setSelector->itemIndex(), 0);
   }
 
   void theAboutTextBecomesSelectableWhenThePointerReachesIt() {
     WindowFixture f;
-    auto* intro = f.form->info->intro;
-    QVERIFY(!(intro->textInteractionFlags() & Qt::TextSelectableByMouse));
+    auto* aboutText = f.form->info->aboutText;
+    QVERIFY(!(aboutText->textInteractionFlags() & Qt::TextSelectableByMouse));
     QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
-    QApplication::sendEvent(intro, &enter);
-    QVERIFY(intro->textInteractionFlags() & Qt::TextSelectableByMouse);
-    QVERIFY(intro->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+    QApplication::sendEvent(aboutText, &enter);
+    QVERIFY(aboutText->textInteractionFlags() & Qt::TextSelectableByMouse);
+    QVERIFY(aboutText->textInteractionFlags() & Qt::TextSelectableByKeyboard);
   }
 
   void aboutAndFontNotice() {
@@ -284,22 +284,22 @@ class WindowTest : public QObject {
       auto* page = f.form->lessons();
       if (learnerChoseFirst) {  // "Negação" + "Quantidade" from an earlier set-up
         page->ShowCorrelativePanel("*0603");
-        page->Panel8->prefixGroup()->setItemIndex(4);
-        page->Panel8->suffixGroup()->setItemIndex(8);
+        page->correlativePanel->prefixGroup()->setItemIndex(4);
+        page->correlativePanel->suffixGroup()->setItemIndex(8);
         QCOMPARE(labelText(f, "Label9"), std::string("NENIOM"));
       }
       f.form->state().lessons.PageKey = key.toStdString();
       page->ShowCorrelativePanel(key.toStdString());
-      QVERIFY(!page->Panel8->isHidden());
-      QCOMPARE(page->Panel8->prefixGroup()->itemIndex(), 0);
-      QCOMPARE(page->Panel8->suffixGroup()->itemIndex(), suffix);
+      QVERIFY(!page->correlativePanel->isHidden());
+      QCOMPARE(page->correlativePanel->prefixGroup()->itemIndex(), 0);
+      QCOMPARE(page->correlativePanel->suffixGroup()->itemIndex(), suffix);
       QCOMPARE(labelText(f, "Label6"), std::string("Ki"));
       QCOMPARE(QString::fromStdString(labelText(f, "Label9")), word);
       QCOMPARE(QString::fromStdString(labelText(f, "Label18")), meaning);
-      QCOMPARE(!page->Panel8->pronounHeading()->isHidden(), pronouns);
-      QCOMPARE(!page->Panel8->pronounFrame()->isHidden(), pronouns);
-      QCOMPARE(!page->Panel8->adverbHeading()->isHidden(), adverbs);
-      QCOMPARE(!page->Panel8->adverbFrame()->isHidden(), adverbs);
+      QCOMPARE(!page->correlativePanel->pronounHeading()->isHidden(), pronouns);
+      QCOMPARE(!page->correlativePanel->pronounFrame()->isHidden(), pronouns);
+      QCOMPARE(!page->correlativePanel->adverbHeading()->isHidden(), adverbs);
+      QCOMPARE(!page->correlativePanel->adverbFrame()->isHidden(), adverbs);
       QCOMPARE(labelText(f, "Label67"), std::string("KIO"));  // the tab is untouched
     }
   }
@@ -307,7 +307,7 @@ class WindowTest : public QObject {
   void lessonPanelShowsEsperantoLetters() {
     WindowFixture f;
     f.form->lessons()->ShowCorrelativePanel("*0603");
-    f.form->lessons()->Panel8->prefixGroup()->setItemIndex(2);
+    f.form->lessons()->correlativePanel->prefixGroup()->setItemIndex(2);
     QCOMPARE(labelText(f, "Label6"), std::string("Ĉi"));
     QCOMPARE(labelText(f, "Label9"), std::string("ĈIO"));
     QCOMPARE(f.find<QLabel>("Label9")->text(), u("ĈIO"));

@@ -7,9 +7,9 @@
 #include "controls/combo_box.h"
 #include "controls/die.h"
 #include "controls/event_boundary.h"
+#include "controls/line_view.h"
 #include "controls/qt_text.h"
 #include "controls/radio_group.h"
-#include "controls/rich_view.h"
 #include "controls/spin_edit.h"
 #include "controls/widgets.h"
 #include "support/fake_platform.h"
@@ -110,7 +110,7 @@ class ControlsTest : public QObject {
 
   void richViewKeepsItsColourAcrossClearing() {
     QWidget parent;
-    controls::RichView view(&parent);
+    controls::LineView view(&parent);
     QVERIFY(!view.holdsText());
     view.setTextColor(Qt::blue);
     view.appendLines({"a", "", "b"});

@@ -23,20 +23,22 @@ struct SplitCase {
 
 TEST(SplitDictionaryLine, FieldsAtFixedOffsetsFromTheLastMarkers) {
   const SplitCase cases[] = {
-      {"canonical, A", "hundo % (s.) # cão", TranslationStart::A, false, "hundo", "(s.)", " cão"},
-      {"canonical, B", "hundo % (s.) # cão", TranslationStart::B, false, "hundo", "(s.)", "cão"},
-      {"trimmed", "hundo % (s.) # cão", TranslationStart::A, true, "hundo", "(s.)", "cão"},
-      {"no blank after #, A", "a % (s.) #x", TranslationStart::A, false, "a", "(s.)", "x"},
-      {"no blank after #, B", "a % (s.) #xy", TranslationStart::B, false, "a", "(s.)", "y"},
-      {"two #", "a % m#n # t", TranslationStart::B, false, "a", "m#n", "t"},
-      {"% at 1", "% m # t", TranslationStart::B, false, "", "m", "t"},
-      {"% at 2", "a% m # t", TranslationStart::B, false, "", "m", "t"},
-      {"no middle", "a % # t", TranslationStart::B, false, "a", "", "t"},
-      {"# before %", "ab # cd % ef", TranslationStart::B, false, "ab # cd", "", "cd % ef"},
-      {"empty line", "", TranslationStart::A, false, "", "", ""},
+      {"canonical, A", "hundo % (s.) # cão", TranslationStart::KeepBlank, false, "hundo", "(s.)",
+       " cão"},
+      {"canonical, B", "hundo % (s.) # cão", TranslationStart::SkipBlank, false, "hundo", "(s.)",
+       "cão"},
+      {"trimmed", "hundo % (s.) # cão", TranslationStart::KeepBlank, true, "hundo", "(s.)", "cão"},
+      {"no blank after #, A", "a % (s.) #x", TranslationStart::KeepBlank, false, "a", "(s.)", "x"},
+      {"no blank after #, B", "a % (s.) #xy", TranslationStart::SkipBlank, false, "a", "(s.)", "y"},
+      {"two #", "a % m#n # t", TranslationStart::SkipBlank, false, "a", "m#n", "t"},
+      {"% at 1", "% m # t", TranslationStart::SkipBlank, false, "", "m", "t"},
+      {"% at 2", "a% m # t", TranslationStart::SkipBlank, false, "", "m", "t"},
+      {"no middle", "a % # t", TranslationStart::SkipBlank, false, "a", "", "t"},
+      {"# before %", "ab # cd % ef", TranslationStart::SkipBlank, false, "ab # cd", "", "cd % ef"},
+      {"empty line", "", TranslationStart::KeepBlank, false, "", "", ""},
   };
   for (const auto& c : cases) {
-    MarkerState markers;
+    MarkerPositions markers;
     const auto f = SplitDictionaryLine(text::fromUtf8(c.line), c.start, c.trimmed, markers);
     EXPECT_EQ(text::toUtf8(f.head), c.head) << c.name;
     EXPECT_EQ(text::toUtf8(f.middle), c.middle) << c.name;
@@ -45,14 +47,15 @@ TEST(SplitDictionaryLine, FieldsAtFixedOffsetsFromTheLastMarkers) {
 }
 
 TEST(SplitDictionaryLine, ALineWithoutMarkersInheritsThePreviousSplit) {
-  MarkerState markers;
-  SplitDictionaryLine("abc % (s.) # xyz", TranslationStart::B, false, markers);
-  const auto f = SplitDictionaryLine("0123456789ABCDEFGH", TranslationStart::B, false, markers);
+  MarkerPositions markers;
+  SplitDictionaryLine("abc % (s.) # xyz", TranslationStart::SkipBlank, false, markers);
+  const auto f =
+      SplitDictionaryLine("0123456789ABCDEFGH", TranslationStart::SkipBlank, false, markers);
   EXPECT_EQ(f.head, "012");
   EXPECT_EQ(f.middle, "6789");
   EXPECT_EQ(f.translation, "DEFGH");
   // Positions past a short line's end give empty fields, never a read outside it.
-  const auto g = SplitDictionaryLine("xy", TranslationStart::B, false, markers);
+  const auto g = SplitDictionaryLine("xy", TranslationStart::SkipBlank, false, markers);
   EXPECT_EQ(g.head, "xy");
   EXPECT_EQ(g.middle, "");
   EXPECT_EQ(g.translation, "");
@@ -68,11 +71,11 @@ class Search : public ::testing::Test {
                                   text::fromUtf8("anana % (s.) # abacaxi")}));
   }
   std::vector<SearchEntry> exact(const std::string& s) {
-    MarkerState m;
+    MarkerPositions m;
     return FindExactMatches(text::fromUtf8(s), m);
   }
   std::vector<SearchEntry> occurrences(const std::string& s, Language l) {
-    MarkerState m;
+    MarkerPositions m;
     return FindOccurrences(text::fromUtf8(s), l, m);
   }
   TempWorkDir dir_;
@@ -128,8 +131,8 @@ TEST_F(Search, EmptySearchTextStopsAtTheLimit) {
 
 TEST_F(Search, MarkersCarryAcrossThePassesOfOneClick) {
   writeFile("esppor.txt", crlf({"abcdefgh"}));
-  MarkerState m;
-  m.p = 6;  // as left by the exact pass on a line with "%" at 6
+  MarkerPositions m;
+  m.percentAt = 6;  // as left by the exact pass on a line with "%" at 6
   const auto hits = FindOccurrences("cd", Language::Esperanto, m);
   ASSERT_EQ(hits.size(), 1u);
   EXPECT_EQ(hits[0][0], "abcd");
@@ -137,7 +140,7 @@ TEST_F(Search, MarkersCarryAcrossThePassesOfOneClick) {
 
 TEST(SearchFile, MissingDictionaryIsAnIoError) {
   TempWorkDir dir;
-  MarkerState m;
+  MarkerPositions m;
   EXPECT_THROW(FindExactMatches("a", m), std::runtime_error);
   EXPECT_THROW(FindOccurrences("a", Language::Portuguese, m), std::runtime_error);
 }

@@ -4,8 +4,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "controls/line_view.h"
 #include "controls/radio_group.h"
-#include "controls/rich_view.h"
 #include "dictionary/dictionary_page.h"
 #include "support/window_fixture.h"
 
@@ -14,12 +14,12 @@ using namespace testing_support;
 namespace {
 
 void search(dictionary::DictionaryPage* p, const char* utf8, int language) {
-  p->RadioGroup1->setItemIndex(language);
-  p->Edit3->setText(u(utf8));
-  QTest::mouseClick(p->RxSpeedButton1, Qt::LeftButton);
+  p->languageGroup->setItemIndex(language);
+  p->searchField->setText(u(utf8));
+  QTest::mouseClick(p->searchButton, Qt::LeftButton);
 }
 
-std::vector<std::string> utf8Lines(const controls::RichView* v) {
+std::vector<std::string> utf8Lines(const controls::LineView* v) {
   std::vector<std::string> out;
   for (const auto& l : v->lines()) out.push_back(text::toUtf8(l));
   return out;
@@ -35,37 +35,37 @@ class DictionaryWindowTest : public QObject {
     WindowFixture f;
     auto* p = f.form->dictionary();
     search(p, "Hundo", 0);
-    QCOMPARE(utf8Lines(p->RichEdit2), (std::vector<std::string>{"hundo", "»»» (s.)cão, cachorro"}));
-    QCOMPARE(p->RichEdit2->lineColor(0), QColor(0, 0, 255));
-    QCOMPARE(utf8Lines(p->RichEdit3),
+    QCOMPARE(utf8Lines(p->exactView), (std::vector<std::string>{"hundo", "»»» (s.)cão, cachorro"}));
+    QCOMPARE(p->exactView->lineColor(0), QColor(0, 0, 255));
+    QCOMPARE(utf8Lines(p->occurrenceView),
              (std::vector<std::string>{"hundo", "»»» (s.) cão, cachorro", std::string(28, '_')}));
-    QCOMPARE(p->RichEdit3->lineColor(1), QColor(128, 0, 0));
-    QCOMPARE(p->RxLabel6->text(), QString("1"));
-    QCOMPARE(p->RxLabel8->text(), QString("0000"));  // the other language untouched
-    QVERIFY(!p->RichEdit4->holdsText());
+    QCOMPARE(p->occurrenceView->lineColor(1), QColor(128, 0, 0));
+    QCOMPARE(p->occurrenceCount->text(), QString("1"));
+    QCOMPARE(p->portugueseCount->text(), QString("0000"));  // the other language untouched
+    QVERIFY(!p->portugueseView->holdsText());
   }
 
   void notFoundLinesAndCountsThatStay() {
     WindowFixture f;
     auto* p = f.form->dictionary();
-    const QColor windowText = p->RichEdit2->currentTextColor();
+    const QColor windowText = p->exactView->currentTextColor();
     search(p, "zzz", 0);
-    QCOMPARE(utf8Lines(p->RichEdit2),
+    QCOMPARE(utf8Lines(p->exactView),
              std::vector<std::string>{"Ekzakta literkombino ne estis trovata"});
-    QCOMPARE(p->RichEdit2->lineColor(0), windowText);
-    QCOMPARE(utf8Lines(p->RichEdit3),
+    QCOMPARE(p->exactView->lineColor(0), windowText);
+    QCOMPARE(utf8Lines(p->occurrenceView),
              std::vector<std::string>{"La literkombino ne estis trovata!"});
-    QCOMPARE(p->RxLabel6->text(), QString("0000"));
+    QCOMPARE(p->occurrenceCount->text(), QString("0000"));
     search(p, "und", 0);
-    QCOMPARE(p->RxLabel6->text(), QString("2"));
+    QCOMPARE(p->occurrenceCount->text(), QString("2"));
     search(p, "zzz", 0);
-    QCOMPARE(p->RxLabel6->text(), QString("2"));              // kept from the last hit
-    QCOMPARE(p->RichEdit3->lineColor(0), QColor(128, 0, 0));  // the view's hit colour
+    QCOMPARE(p->occurrenceCount->text(), QString("2"));            // kept from the last hit
+    QCOMPARE(p->occurrenceView->lineColor(0), QColor(128, 0, 0));  // the view's hit colour
     search(p, "zzz", 1);
-    QCOMPARE(utf8Lines(p->RichEdit4),
+    QCOMPARE(utf8Lines(p->portugueseView),
              std::vector<std::string>{"Vortoj kun la literkombino ne estis trovataj!"});
-    QCOMPARE(p->RxLabel6->text(), QString("2"));
-    QCOMPARE(utf8Lines(p->RichEdit3),
+    QCOMPARE(p->occurrenceCount->text(), QString("2"));
+    QCOMPARE(utf8Lines(p->occurrenceView),
              std::vector<std::string>{"La literkombino ne estis trovata!"});
   }
 
@@ -73,14 +73,14 @@ class DictionaryWindowTest : public QObject {
     WindowFixture f;
     auto* p = f.form->dictionary();
     search(p, "CÃO", 1);  // Ã is not an ASCII capital: no fold, no hit
-    QCOMPARE(p->RxLabel8->text(), QString("0000"));
+    QCOMPARE(p->portugueseCount->text(), QString("0000"));
     search(p, "cão", 1);
     QCOMPARE(
-        utf8Lines(p->RichEdit4),
+        utf8Lines(p->portugueseView),
         (std::vector<std::string>{"cão, cachorro", "»»» »»» (s.) hundo", std::string(28, '_'),
                                   "filhote de cão", "»»» »»» (s.) hundido", std::string(28, '_')}));
-    QCOMPARE(p->RichEdit4->lineColor(0), QColor(0, 0, 0));
-    QCOMPARE(p->RxLabel8->text(), QString("2"));
+    QCOMPARE(p->portugueseView->lineColor(0), QColor(0, 0, 0));
+    QCOMPARE(p->portugueseCount->text(), QString("2"));
   }
 
   void emptySearchStopsAt101() {
@@ -89,24 +89,24 @@ class DictionaryWindowTest : public QObject {
     std::vector<std::string> many(60, "hundo % (s.) # cachorro");
     writeFile("esppor.txt", course(many));
     search(p, "", 0);
-    QCOMPARE(p->RxLabel6->text(), QString("101"));
-    QCOMPARE(p->RichEdit3->lineCount(), 303);
+    QCOMPARE(p->occurrenceCount->text(), QString("101"));
+    QCOMPARE(p->occurrenceView->lineCount(), 303);
     search(p, "", 1);
-    QCOMPARE(p->RxLabel8->text(), QString("101"));
+    QCOMPARE(p->portugueseCount->text(), QString("101"));
   }
 
   void enterDoesNotSearchAndMissingFileClearsOnlyThePass() {
     WindowFixture f;
     auto* p = f.form->dictionary();
     search(p, "kato", 0);
-    p->Edit3->setText("iri");
-    QTest::keyClick(p->Edit3, Qt::Key_Return);
-    QCOMPARE(utf8Lines(p->RichEdit2)[0], std::string("kato"));
+    p->searchField->setText("iri");
+    QTest::keyClick(p->searchField, Qt::Key_Return);
+    QCOMPARE(utf8Lines(p->exactView)[0], std::string("kato"));
     std::remove("esppor.txt");
-    QTest::mouseClick(p->RxSpeedButton1, Qt::LeftButton);
+    QTest::mouseClick(p->searchButton, Qt::LeftButton);
     QCOMPARE(f.platform.errors(), std::vector<std::string>{"File not found"});
-    QVERIFY(!p->RichEdit2->holdsText());
-    QCOMPARE(utf8Lines(p->RichEdit3)[0], std::string("kato"));
+    QVERIFY(!p->exactView->holdsText());
+    QCOMPARE(utf8Lines(p->occurrenceView)[0], std::string("kato"));
   }
 
   void spinButtonDoesNothing() {
@@ -115,7 +115,7 @@ class DictionaryWindowTest : public QObject {
     spin->stepUp();
     spin->stepDown();
     QVERIFY(f.platform.shown.empty());
-    QVERIFY(!f.form->dictionary()->RichEdit2->holdsText());
+    QVERIFY(!f.form->dictionary()->exactView->holdsText());
   }
 };
 

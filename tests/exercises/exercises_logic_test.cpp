@@ -26,7 +26,7 @@ std::vector<exercises::ExerciseBlock> read(const V& lines, const std::string& ke
   TempWorkDir dir;
   writeFile("ekzerco.txt", crlf(lines));
   text::DataFile file("ekzerco.txt");
-  return exercises::ReadExerciseBlocks(file, key);
+  return exercises::readExerciseBlocks(file, key);
 }
 
 TEST(ExerciseBlocks, EveryBlockOfTheKeyInFileOrder) {

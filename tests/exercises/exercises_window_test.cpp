@@ -3,8 +3,8 @@
 #include <QTest>
 
 #include "controls/combo_box.h"
+#include "controls/line_view.h"
 #include "controls/radio_group.h"
-#include "controls/rich_view.h"
 #include "controls/widgets.h"
 #include "exercises/exercises_page.h"
 #include "support/window_fixture.h"
@@ -18,12 +18,12 @@ struct Drill {
 };
 
 Drill shown(exercises::ExercisesPage* p) {
-  return {p->Edit1->text(), p->Edit2->text(), p->Label2->text()};
+  return {p->questionField->text(), p->answerField->text(), p->questionNumber->text()};
 }
 
 void chooseLesson(exercises::ExercisesPage* p, int index) {
-  p->ComboBox1->setCurrentIndex(index);
-  emit p->ComboBox1->activated(index);
+  p->lessonSelector->setCurrentIndex(index);
+  emit p->lessonSelector->activated(index);
 }
 
 bool drillVisible(exercises::ExercisesPage* p) {
@@ -52,11 +52,11 @@ class ExercisesWindowTest : public QObject {
     QFETCH(QStringList, questions);
     WindowFixture f;
     auto* p = f.form->exercises();
-    p->RadioGroup4->setItemIndex(set);
+    p->setSelector->setItemIndex(set);
     QVERIFY(drillVisible(p));
-    QVERIFY(p->RText2->isHidden());
+    QVERIFY(p->readingView->isHidden());
     for (int i = 0; i < numbers.size(); ++i) {
-      if (i > 0) QTest::mouseClick(p->btOutra, Qt::LeftButton);
+      if (i > 0) QTest::mouseClick(p->nextButton, Qt::LeftButton);
       QCOMPARE(shown(p).number, numbers[i]);
       QCOMPARE(shown(p).question, questions[i]);
     }
@@ -65,27 +65,28 @@ class ExercisesWindowTest : public QObject {
   void answerStaysHiddenUntilRevealed() {
     WindowFixture f;
     auto* p = f.form->exercises();
-    QCOMPARE(p->Edit2->text(), QString("R1"));
+    QCOMPARE(p->answerField->text(), QString("R1"));
     QVERIFY(!p->answerRevealed());
-    QTest::mouseClick(p->btResp, Qt::LeftButton);
+    QTest::mouseClick(p->answerButton, Qt::LeftButton);
     QVERIFY(p->answerRevealed());
-    QCOMPARE(p->Edit2->palette().color(QPalette::Text), QColor(128, 0, 0));
-    QTest::mouseClick(p->btOutra, Qt::LeftButton);
-    QCOMPARE(p->Edit2->text(), QString("R2"));
+    QCOMPARE(p->answerField->palette().color(QPalette::Text), QColor(128, 0, 0));
+    QTest::mouseClick(p->nextButton, Qt::LeftButton);
+    QCOMPARE(p->answerField->text(), QString("R2"));
     QVERIFY(!p->answerRevealed());
   }
 
   void readingBlockShowsItsLinesExactly() {
     WindowFixture f;
     auto* p = f.form->exercises();
-    p->RadioGroup4->setItemIndex(1);
-    QVERIFY(!p->RText2->isHidden());
-    QVERIFY(p->Edit1->isHidden() && p->btResp->isHidden() && p->RxLabel9->isHidden());
-    QCOMPARE(p->RText2->lines(), (std::vector<std::string>{"  Unua linio", "", "Dua linio"}));
-    QCOMPARE(controls::courseText(p->Label1), std::string("Legado"));
-    p->RadioGroup4->setItemIndex(0);  // the previous set again
+    p->setSelector->setItemIndex(1);
+    QVERIFY(!p->readingView->isHidden());
+    QVERIFY(p->questionField->isHidden() && p->answerButton->isHidden() &&
+            p->answerCaption->isHidden());
+    QCOMPARE(p->readingView->lines(), (std::vector<std::string>{"  Unua linio", "", "Dua linio"}));
+    QCOMPARE(controls::courseText(p->setHeading), std::string("Legado"));
+    p->setSelector->setItemIndex(0);  // the previous set again
     QVERIFY(drillVisible(p));
-    QCOMPARE(controls::courseText(p->Label1), std::string("Drilo unu"));
+    QCOMPARE(controls::courseText(p->setHeading), std::string("Drilo unu"));
   }
 
   void blocksOfOneKeyAllShowInFileOrder() {
@@ -97,15 +98,15 @@ class ExercisesWindowTest : public QObject {
                       "*0105", "*L", "T:reading", "r1", "@@ trailing",                            //
                       "*0105", "*L", "T:more",    "r2", "@@",                                     //
                       "*0105", "*D", "T:second",  "q",  "z",           "@@"}));
-    p->RadioGroup4->setItemIndex(4);
-    QCOMPARE(controls::courseText(p->Label1), std::string("second"));
+    p->setSelector->setItemIndex(4);
+    QCOMPARE(controls::courseText(p->setHeading), std::string("second"));
     QVERIFY(drillVisible(p));  // the last block decides
-    QCOMPARE(p->RText2->lines(), (std::vector<std::string>{"r1", "r2"}));
+    QCOMPARE(p->readingView->lines(), (std::vector<std::string>{"r1", "r2"}));
     auto& st = f.form->state().exercises;
     QCOMPARE(st.DrillCount, 2);
     QCOMPARE(st.item(3), std::string("c"));  // beyond the new count: the older items stay
     QCOMPARE(shown(p).question, QString("q"));
-    QTest::mouseClick(p->btOutra, Qt::LeftButton);
+    QTest::mouseClick(p->nextButton, Qt::LeftButton);
     QCOMPARE(shown(p).number, QString("1"));
   }
 
@@ -116,23 +117,23 @@ class ExercisesWindowTest : public QObject {
     for (int i = 1; i <= 30; ++i) lines.push_back("i" + std::to_string(i));
     lines.push_back("@@");
     writeFile("ekzerco.txt", course(lines));
-    p->RadioGroup4->setItemIndex(5);
+    p->setSelector->setItemIndex(5);
     QCOMPARE(f.form->state().exercises.DrillCount, 24);
-    for (int i = 0; i < 11; ++i) QTest::mouseClick(p->btOutra, Qt::LeftButton);
+    for (int i = 0; i < 11; ++i) QTest::mouseClick(p->nextButton, Qt::LeftButton);
     QCOMPARE(shown(p).question, QString("i23"));
     QCOMPARE(shown(p).answer, QString("i24"));
-    QTest::mouseClick(p->btOutra, Qt::LeftButton);
+    QTest::mouseClick(p->nextButton, Qt::LeftButton);
     QCOMPARE(shown(p).number, QString("1"));
   }
 
   void keyNotFoundKeepsTitleAndControls() {
     WindowFixture f;
     auto* p = f.form->exercises();
-    p->RadioGroup4->setItemIndex(8);  // "*0109": not in the file
-    QCOMPARE(controls::courseText(p->Label1), std::string("Drilo unu"));
+    p->setSelector->setItemIndex(8);  // "*0109": not in the file
+    QCOMPARE(controls::courseText(p->setHeading), std::string("Drilo unu"));
     QVERIFY(drillVisible(p));
     QCOMPARE(f.form->state().exercises.DrillPos, 0);
-    QTest::mouseClick(p->btOutra, Qt::LeftButton);
+    QTest::mouseClick(p->nextButton, Qt::LeftButton);
     QCOMPARE(shown(p).question, QString("D1"));  // position 1 as it stands
   }
 
@@ -142,32 +143,32 @@ class ExercisesWindowTest : public QObject {
     chooseLesson(p, 1);  // set 1 already chosen: set 1 of lesson 2 is loaded
     QCOMPARE(f.form->state().exercises.ExerciseKey, std::string("*0201"));
     QCOMPARE(shown(p).question, QString("x1"));
-    p->RadioGroup4->setItemIndex(3);
+    p->setSelector->setItemIndex(3);
     chooseLesson(p, 0);
-    QCOMPARE(p->RadioGroup4->itemIndex(), 0);
+    QCOMPARE(p->setSelector->itemIndex(), 0);
     QCOMPARE(f.form->state().exercises.ExerciseKey, std::string("*0101"));
   }
 
   void noLessonChosenWarnsThenLooksUpLesson00() {
     WindowFixture f;
     auto* p = f.form->exercises();
-    p->RadioGroup4->setItemIndex(2);
-    QTest::keyClicks(p->ComboBox1->lineEdit(), "x");  // typing: no lesson, set 1 chosen
-    QCOMPARE(p->RadioGroup4->itemIndex(), 0);
-    p->RadioGroup4->setItemIndex(3);
+    p->setSelector->setItemIndex(2);
+    QTest::keyClicks(p->lessonSelector->lineEdit(), "x");  // typing: no lesson, set 1 chosen
+    QCOMPARE(p->setSelector->itemIndex(), 0);
+    p->setSelector->setItemIndex(3);
     QCOMPARE(f.platform.messages(),
              (std::vector<std::string>{
                  c8("Escolha primeiro a lição antes da seqüência de exercícios"),
                  c8("Escolha primeiro a lição antes da seqüência de exercícios")}));
     QCOMPARE(f.form->state().exercises.ExerciseKey, std::string("*0004"));
-    QCOMPARE(p->RText2->lines(), std::vector<std::string>{"teksto"});
+    QCOMPARE(p->readingView->lines(), std::vector<std::string>{"teksto"});
   }
 
   void missingFileChangesNothing() {
     WindowFixture f;
     auto* p = f.form->exercises();
     std::remove("ekzerco.txt");
-    p->RadioGroup4->setItemIndex(1);
+    p->setSelector->setItemIndex(1);
     QCOMPARE(f.platform.errors(), std::vector<std::string>{"File not found"});
     QVERIFY(drillVisible(p));
     QCOMPARE(shown(p).question, QString("D1"));

@@ -4,7 +4,7 @@
 #include <QTest>
 
 #include "controls/combo_box.h"
-#include "controls/rich_view.h"
+#include "controls/line_view.h"
 #include "controls/spin_edit.h"
 #include "controls/widgets.h"
 #include "lessons/lessons_page.h"
@@ -26,20 +26,20 @@ void perform(WindowFixture& f, Act act, int arg) {
   auto* page = f.form->lessons();
   switch (act) {
     case Act::SwitchTab:
-      f.form->PageControl1->setCurrentIndex(f.form->PageControl1->currentIndex() == 1 ? 0 : 1);
+      f.form->tabs->setCurrentIndex(f.form->tabs->currentIndex() == 1 ? 0 : 1);
       break;
     case Act::PageUp:
-      QTest::keyClick(page->RxSpinEdit1, Qt::Key_Up);
+      QTest::keyClick(page->pageSelector, Qt::Key_Up);
       break;
     case Act::PageTo:
-      while (page->RxSpinEdit1->value() < arg) QTest::keyClick(page->RxSpinEdit1, Qt::Key_Up);
+      while (page->pageSelector->value() < arg) QTest::keyClick(page->pageSelector, Qt::Key_Up);
       break;
     case Act::ChooseLesson:
-      page->ComboBox2->setCurrentIndex(arg);
-      emit page->ComboBox2->activated(arg);  // as a pick from the list
+      page->lessonSelector->setCurrentIndex(arg);
+      emit page->lessonSelector->activated(arg);  // as a pick from the list
       break;
     case Act::TypeIntoLessonField:
-      QTest::keyClicks(page->ComboBox2->lineEdit(), "x");
+      QTest::keyClicks(page->lessonSelector->lineEdit(), "x");
       break;
   }
 }
@@ -120,7 +120,7 @@ class LessonsWindowTest : public QObject {
     QCOMPARE(QString::fromStdString(st.PageCode), pageCode);
     QCOMPARE(st.PageKey,
              "*" + (st.LessonCode == "00" ? std::string("I0") : st.LessonCode) + st.PageCode);
-    QCOMPARE(f.form->lessons()->titulo->text(), shownTitle);
+    QCOMPARE(f.form->lessons()->lessonTitle->text(), shownTitle);
     QVERIFY(f.platform.shown.empty());
   }
 
@@ -129,12 +129,12 @@ class LessonsWindowTest : public QObject {
     perform(f, Act::SwitchTab, 0);
     perform(f, Act::ChooseLesson, 1);
     perform(f, Act::PageTo, 3);
-    QCOMPARE(f.form->lessons()->titulo->text(), QString("LECIONO UNU, 3"));
+    QCOMPARE(f.form->lessons()->lessonTitle->text(), QString("LECIONO UNU, 3"));
     // Lesson 4's first page has no title: the title of "*0100", loaded by the nested page
     // change, stays.
     perform(f, Act::ChooseLesson, 4);
-    QCOMPARE(f.form->lessons()->titulo->text(), QString("LECIONO UNU"));
-    QCOMPARE(f.form->lessons()->RichEdit1->lines(), std::vector<std::string>{" Sen titolo"});
+    QCOMPARE(f.form->lessons()->lessonTitle->text(), QString("LECIONO UNU"));
+    QCOMPARE(f.form->lessons()->lessonView->lines(), std::vector<std::string>{" Sen titolo"});
     QCOMPARE(f.form->state().lessons.PageKey, std::string("*0400"));
   }
 
@@ -145,7 +145,7 @@ class LessonsWindowTest : public QObject {
     perform(f, Act::PageTo, 10);
     QCOMPARE(f.form->state().lessons.PageKey, std::string("*0610"));
     f.form->state().lessons.PageKey = "marker";
-    QTest::keyClick(f.form->lessons()->RxSpinEdit1, Qt::Key_Up);  // nothing at 10
+    QTest::keyClick(f.form->lessons()->pageSelector, Qt::Key_Up);  // nothing at 10
     QCOMPARE(f.form->state().lessons.PageKey, std::string("marker"));
   }
 
@@ -172,33 +172,33 @@ class LessonsWindowTest : public QObject {
                                      "*0105",
                                      "no title",
                                      "@"}));
-    page->ShowLessonPage(page->RichEdit1, page->titulo, "*0101");
-    QCOMPARE(page->titulo->text(), u("TÍTULO ĈIAM ĥ ĵ Ŝ Ŭ"));
-    QCOMPARE(page->RichEdit1->lines(), (std::vector<std::string>{" ", "  @ shown", " -X-text"}));
-    page->ShowLessonPage(page->RichEdit1, page->titulo, "*0104");
-    QCOMPARE(page->titulo->text(), QString("TWO"));
-    page->ShowLessonPage(page->RichEdit1, page->titulo, "*0105");
-    QCOMPARE(page->titulo->text(), QString("TWO"));  // no title line: unchanged
-    page->ShowLessonPage(page->RichEdit1, page->titulo, "*0102");
-    QCOMPARE(page->titulo->text(), QString(""));
-    page->ShowLessonPage(page->RichEdit1, page->titulo, "*010199");
-    QVERIFY(!page->RichEdit1->holdsText());
-    QCOMPARE(page->titulo->text(), QString(""));
+    page->ShowLessonPage(page->lessonView, page->lessonTitle, "*0101");
+    QCOMPARE(page->lessonTitle->text(), u("TÍTULO ĈIAM ĥ ĵ Ŝ Ŭ"));
+    QCOMPARE(page->lessonView->lines(), (std::vector<std::string>{" ", "  @ shown", " -X-text"}));
+    page->ShowLessonPage(page->lessonView, page->lessonTitle, "*0104");
+    QCOMPARE(page->lessonTitle->text(), QString("TWO"));
+    page->ShowLessonPage(page->lessonView, page->lessonTitle, "*0105");
+    QCOMPARE(page->lessonTitle->text(), QString("TWO"));  // no title line: unchanged
+    page->ShowLessonPage(page->lessonView, page->lessonTitle, "*0102");
+    QCOMPARE(page->lessonTitle->text(), QString(""));
+    page->ShowLessonPage(page->lessonView, page->lessonTitle, "*010199");
+    QVERIFY(!page->lessonView->holdsText());
+    QCOMPARE(page->lessonTitle->text(), QString(""));
   }
 
   void panelRuleFollowsTheKeyNotThePage() {
     WindowFixture f;
     auto* page = f.form->lessons();
     writeFile("leciono.txt", course({"*0100", "-x-x", "a", "@"}));
-    page->ShowLessonPage(page->RichEdit1, page->titulo, "*0603");  // no such page
-    QVERIFY(!page->Panel8->isHidden());
-    page->ShowLessonPage(page->RichEdit1, page->titulo, "*0100");
-    QVERIFY(page->Panel8->isHidden());
-    page->ShowLessonPage(page->RichEdit1, page->titulo, "*0605");
+    page->ShowLessonPage(page->lessonView, page->lessonTitle, "*0603");  // no such page
+    QVERIFY(!page->correlativePanel->isHidden());
+    page->ShowLessonPage(page->lessonView, page->lessonTitle, "*0100");
+    QVERIFY(page->correlativePanel->isHidden());
+    page->ShowLessonPage(page->lessonView, page->lessonTitle, "*0605");
     writeFile("leciono.txt", "");  // an empty file never applies the rule
-    page->ShowLessonPage(page->RichEdit1, page->titulo, "*0100");
-    QVERIFY(!page->Panel8->isHidden());
-    QVERIFY(!page->RichEdit1->holdsText());
+    page->ShowLessonPage(page->lessonView, page->lessonTitle, "*0100");
+    QVERIFY(!page->correlativePanel->isHidden());
+    QVERIFY(!page->lessonView->holdsText());
   }
 
   void missingLessonFileIsReportedOncePerLoad() {
@@ -206,7 +206,7 @@ class LessonsWindowTest : public QObject {
     perform(f, Act::SwitchTab, 0);
     perform(f, Act::ChooseLesson, 2);
     perform(f, Act::PageTo, 4);
-    const QString title = f.form->lessons()->titulo->text();
+    const QString title = f.form->lessons()->lessonTitle->text();
     std::remove("leciono.txt");
     perform(f, Act::ChooseLesson, 6);
     QCOMPARE(f.platform.errors(), (std::vector<std::string>{"File not found", "File not found"}));
@@ -214,16 +214,16 @@ class LessonsWindowTest : public QObject {
     QCOMPARE(st.LessonCode, std::string("06"));
     QCOMPARE(st.PageCode, std::string("00"));
     QCOMPARE(st.PageKey, std::string("*0600"));
-    QVERIFY(!f.form->lessons()->RichEdit1->holdsText());
-    QCOMPARE(f.form->lessons()->titulo->text(), title);
+    QVERIFY(!f.form->lessons()->lessonView->holdsText());
+    QCOMPARE(f.form->lessons()->lessonTitle->text(), title);
   }
 
   void cutOffPageShowsWhatWasRead() {
     WindowFixture f;
     auto* page = f.form->lessons();
     writeFile("leciono.txt", course({"*0100", "-x-cut", "one", "two"}));
-    page->ShowLessonPage(page->RichEdit1, page->titulo, "*0100");
-    QCOMPARE(page->RichEdit1->lines(), (std::vector<std::string>{" one", " two"}));
+    page->ShowLessonPage(page->lessonView, page->lessonTitle, "*0100");
+    QCOMPARE(page->lessonView->lines(), (std::vector<std::string>{" one", " two"}));
   }
 };
 

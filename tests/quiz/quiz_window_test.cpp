@@ -20,7 +20,7 @@ int answerRow(WindowFixture& f) {
 void pick(WindowFixture& f, bool right) {
   auto* p = f.form->quiz();
   const int row = right ? answerRow(f) : (answerRow(f) + 1) % 5;
-  p->RadioGroup2->button(row)->click();  // as the learner picks the row
+  p->answerGroup->button(row)->click();  // as the learner picks the row
 }
 
 }  // namespace
@@ -33,83 +33,83 @@ class QuizWindowTest : public QObject {
     WindowFixture f;
     auto* p = f.form->quiz();
     f.form->show();
-    const int face = p->RxDice1->face();
-    QTest::mouseClick(p->RxDice1, Qt::LeftButton);
-    QVERIFY(p->RxDice1->face() != face);
-    QVERIFY(p->RadioGroup2->isEnabled());
-    QCOMPARE(p->RadioGroup2->itemIndex(), -1);
+    const int face = p->die->face();
+    QTest::mouseClick(p->die, Qt::LeftButton);
+    QVERIFY(p->die->face() != face);
+    QVERIFY(p->answerGroup->isEnabled());
+    QCOMPARE(p->answerGroup->itemIndex(), -1);
     for (QLabel* r : p->reveals) QVERIFY(r->isHidden());
     QCOMPARE(f.form->state().quiz.RoundCount, 1);
     // The row at the answer position shows the translation of the question's line.
-    const std::string question = controls::courseText(p->Label3);
+    const std::string question = controls::courseText(p->prompt);
     const std::string reveal = controls::courseText(p->reveals[answerRow(f)]);
     QVERIFY(reveal.size() >= question.size() &&
             reveal.compare(reveal.size() - question.size(), question.size(), question) == 0);
     pick(f, true);
-    QVERIFY(!p->Panel11->isHidden());
-    QVERIFY(p->Panel10->isHidden());
-    QVERIFY(!p->RadioGroup2->isEnabled());
+    QVERIFY(!p->rightSign->isHidden());
+    QVERIFY(p->wrongSign->isHidden());
+    QVERIFY(!p->answerGroup->isEnabled());
     for (QLabel* r : p->reveals) QVERIFY(!r->isHidden());
-    QCOMPARE(p->RxLabel10->text(), QString("1"));
-    QCOMPARE(p->RxLabel11->text(), QString("1"));
-    QCOMPARE(p->Label129->text(),
+    QCOMPARE(p->rightCount->text(), QString("1"));
+    QCOMPARE(p->roundCount->text(), QString("1"));
+    QCOMPARE(p->percentage->text(),
              QLocale().decimalPoint() == "," ? QString("100,0") : QString("100.0"));
   }
 
   void twoRoundsOneRightAnswer() {
     WindowFixture f;
     auto* p = f.form->quiz();
-    QTest::mouseClick(p->BitBtn1, Qt::LeftButton);
-    QTest::mouseClick(p->BitBtn1, Qt::LeftButton);
+    QTest::mouseClick(p->newQuestionButton, Qt::LeftButton);
+    QTest::mouseClick(p->newQuestionButton, Qt::LeftButton);
     pick(f, true);
-    QCOMPARE(p->RxLabel10->text(), QString("1"));
-    QCOMPARE(p->RxLabel11->text(), QString("2"));
-    QVERIFY(p->Label129->text().startsWith("50"));
-    QTest::mouseClick(p->BitBtn1, Qt::LeftButton);
+    QCOMPARE(p->rightCount->text(), QString("1"));
+    QCOMPARE(p->roundCount->text(), QString("2"));
+    QVERIFY(p->percentage->text().startsWith("50"));
+    QTest::mouseClick(p->newQuestionButton, Qt::LeftButton);
     pick(f, false);
-    QVERIFY(!p->Panel10->isHidden());
-    QVERIFY(p->Panel11->isHidden());
-    QCOMPARE(p->RxLabel11->text(), QString("3"));
-    QVERIFY(p->Label129->text().startsWith("33"));
+    QVERIFY(!p->wrongSign->isHidden());
+    QVERIFY(p->rightSign->isHidden());
+    QCOMPARE(p->roundCount->text(), QString("3"));
+    QVERIFY(p->percentage->text().startsWith("33"));
   }
 
   void resetWhileARoundIsOpen() {
     WindowFixture f;
     auto* p = f.form->quiz();
-    QTest::mouseClick(p->BitBtn1, Qt::LeftButton);
+    QTest::mouseClick(p->newQuestionButton, Qt::LeftButton);
     pick(f, false);
-    const QString percentage = p->Label129->text();
-    QTest::mouseClick(p->BitBtn1, Qt::LeftButton);
-    QTest::mouseClick(p->Button1, Qt::LeftButton);
-    QCOMPARE(p->RxLabel10->text(), QString("0"));
-    QCOMPARE(p->RxLabel11->text(), QString("0"));
-    QCOMPARE(p->Label129->text(), percentage);  // kept until the next answer
-    QVERIFY(p->RadioGroup2->isEnabled());       // the round stays open
+    const QString percentage = p->percentage->text();
+    QTest::mouseClick(p->newQuestionButton, Qt::LeftButton);
+    QTest::mouseClick(p->resetButton, Qt::LeftButton);
+    QCOMPARE(p->rightCount->text(), QString("0"));
+    QCOMPARE(p->roundCount->text(), QString("0"));
+    QCOMPARE(p->percentage->text(), percentage);  // kept until the next answer
+    QVERIFY(p->answerGroup->isEnabled());         // the round stays open
     pick(f, true);
-    QCOMPARE(p->RxLabel10->text(), QString("1"));
-    QCOMPARE(p->RxLabel11->text(), QString("1"));
-    QVERIFY(p->Label129->text().startsWith("100"));
+    QCOMPARE(p->rightCount->text(), QString("1"));
+    QCOMPARE(p->roundCount->text(), QString("1"));
+    QVERIFY(p->percentage->text().startsWith("100"));
   }
 
   void oneAnswerPerRound() {
     WindowFixture f;
     auto* p = f.form->quiz();
-    QTest::mouseClick(p->BitBtn1, Qt::LeftButton);
+    QTest::mouseClick(p->newQuestionButton, Qt::LeftButton);
     pick(f, true);
     pick(f, false);  // the group is disabled: nothing happens
     QCOMPARE(f.form->state().quiz.CorrectCount, 1);
-    QVERIFY(p->Panel10->isHidden());
+    QVERIFY(p->wrongSign->isHidden());
   }
 
   void missingDictionaryAfterTheRoll() {
     WindowFixture f;
     auto* p = f.form->quiz();
     std::remove("esppor.txt");
-    const int face = p->RxDice1->face();
-    QTest::mouseClick(p->BitBtn1, Qt::LeftButton);
+    const int face = p->die->face();
+    QTest::mouseClick(p->newQuestionButton, Qt::LeftButton);
     QCOMPARE(f.platform.errors(), std::vector<std::string>{"File not found"});
-    QVERIFY(p->RxDice1->face() != face);
-    QVERIFY(!p->RadioGroup2->isEnabled());
+    QVERIFY(p->die->face() != face);
+    QVERIFY(!p->answerGroup->isEnabled());
     QCOMPARE(f.form->state().quiz.RoundCount, 0);
   }
 };

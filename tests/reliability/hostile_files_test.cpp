@@ -14,9 +14,9 @@
 
 #include "app/data_check.h"
 #include "controls/combo_box.h"
+#include "controls/line_view.h"
 #include "controls/qt_text.h"
 #include "controls/radio_group.h"
-#include "controls/rich_view.h"
 #include "controls/widgets.h"
 #include "dictionary/dictionary_page.h"
 #include "exercises/exercises_page.h"
@@ -224,23 +224,23 @@ const char* fileOf(Reader r) {
   }
 }
 
-QStringList qtLines(const controls::RichView* v) {
+QStringList qtLines(const controls::LineView* v) {
   QStringList out;
   for (const auto& l : v->lines()) out << controls::toQt(l);
   return out;
 }
 
 void search(dictionary::DictionaryPage* p, const char* utf8, int language) {
-  p->RadioGroup1->setItemIndex(language);
-  p->Edit3->setText(u(utf8));
-  p->RxSpeedButton1->click();
+  p->languageGroup->setItemIndex(language);
+  p->searchField->setText(u(utf8));
+  p->searchButton->click();
 }
 
 // Brings the reader's views into a known state on the good files.
 void before(WindowFixture& f, Reader r) {
   switch (r) {
     case Reader::Lessons:
-      f.form->PageControl1->setCurrentIndex(1);  // the first information page
+      f.form->tabs->setCurrentIndex(1);  // the first information page
       break;
     case Reader::SearchEsperanto:
       search(f.form->dictionary(), "und", 0);  // two hits
@@ -256,11 +256,11 @@ void before(WindowFixture& f, Reader r) {
 void act(WindowFixture& f, Reader r) {
   switch (r) {
     case Reader::Lessons:
-      f.form->lessons()->ComboBox2->setCurrentIndex(1);
-      emit f.form->lessons()->ComboBox2->activated(1);  // page "*0100"
+      f.form->lessons()->lessonSelector->setCurrentIndex(1);
+      emit f.form->lessons()->lessonSelector->activated(1);  // page "*0100"
       break;
     case Reader::Exercises:
-      f.form->exercises()->RadioGroup4->button(1)->click();  // set "*0102"
+      f.form->exercises()->setSelector->button(1)->click();  // set "*0102"
       break;
     case Reader::SearchEsperanto:
       search(f.form->dictionary(), "kato", 0);
@@ -269,7 +269,7 @@ void act(WindowFixture& f, Reader r) {
       search(f.form->dictionary(), "gato", 1);
       break;
     case Reader::Quiz:
-      f.form->quiz()->BitBtn1->click();
+      f.form->quiz()->newQuestionButton->click();
       break;
     case Reader::StartUp:
       f.form->create();
@@ -280,7 +280,7 @@ void act(WindowFixture& f, Reader r) {
 // The number of the check a mismatch message belongs to.
 QString checkOf(const std::string& message) {
   for (int k = 0; k < 3; ++k) {
-    std::string head = app::MismatchMessage(k, app::contactAddress(), 0);
+    std::string head = app::mismatchMessage(k, app::contactAddress(), 0);
     head.resize(head.size() - (k == 2 ? 5 : 1));  // without the sum "0" (and "-791")
     if (message.compare(0, head.size(), head) == 0) return QString("check %1").arg(k);
   }
@@ -292,36 +292,38 @@ std::pair<QStringList, QString> observe(WindowFixture& f, Reader r) {
   QStringList shown;
   switch (r) {
     case Reader::Lessons:
-      return {qtLines(form->lessons()->RichEdit1), form->lessons()->titulo->text()};
+      return {qtLines(form->lessons()->lessonView), form->lessons()->lessonTitle->text()};
     case Reader::Exercises: {
       auto* p = form->exercises();
-      if (p->Edit1->isHidden())
-        return {QStringList{"reading"} + qtLines(p->RText2), p->Label1->text()};
-      shown << "drill" << p->Edit1->text() << p->Edit2->text() << p->Label2->text();
+      if (p->questionField->isHidden())
+        return {QStringList{"reading"} + qtLines(p->readingView), p->setHeading->text()};
+      shown << "drill" << p->questionField->text() << p->answerField->text()
+            << p->questionNumber->text();
       QStringList steps;  // the question numbers of twelve steps on
       for (int i = 0; i < 12; ++i) {
-        p->btOutra->click();
-        steps << p->Label2->text();
+        p->nextButton->click();
+        steps << p->questionNumber->text();
       }
-      return {shown << steps.join(' '), p->Label1->text()};
+      return {shown << steps.join(' '), p->setHeading->text()};
     }
     case Reader::SearchEsperanto: {
       auto* p = form->dictionary();
-      return {qtLines(p->RichEdit2) + QStringList{"|"} + qtLines(p->RichEdit3),
-              p->RxLabel6->text()};
+      return {qtLines(p->exactView) + QStringList{"|"} + qtLines(p->occurrenceView),
+              p->occurrenceCount->text()};
     }
     case Reader::SearchPortuguese:
-      return {qtLines(form->dictionary()->RichEdit4), form->dictionary()->RxLabel8->text()};
+      return {qtLines(form->dictionary()->portugueseView),
+              form->dictionary()->portugueseCount->text()};
     case Reader::Quiz: {
       auto* p = form->quiz();
-      shown << p->Label3->text();
+      shown << p->prompt->text();
       for (QLabel* o : p->options) shown << o->text();
-      return {shown, p->RadioGroup2->isEnabled() ? "open" : "closed"};
+      return {shown, p->answerGroup->isEnabled() ? "open" : "closed"};
     }
     case Reader::StartUp: {
       for (const auto& m : f.platform.messages()) shown << checkOf(m);
       const bool ran =
-          form->state().lessons.PageKey == "*I000" && !form->quiz()->RadioGroup2->isEnabled();
+          form->state().lessons.PageKey == "*I000" && !form->quiz()->answerGroup->isEnabled();
       shown << (ran ? "create ran" : "create ended");
       return {shown, QString("%1 end requests").arg(f.platform.endRequests)};
     }
@@ -338,35 +340,35 @@ void checkRecovery(WindowFixture& f, Reader r) {
     case Reader::Lessons:
     case Reader::StartUp:
       if (r == Reader::StartUp) app::CheckDataFiles(f.platform);
-      form->lessons()->ComboBox2->setCurrentIndex(2);
-      emit form->lessons()->ComboBox2->activated(2);
-      QCOMPARE(form->lessons()->titulo->text(), QString("LECIONO DU"));
-      QCOMPARE(qtLines(form->lessons()->RichEdit1), QStringList{" Dua leciono"});
+      form->lessons()->lessonSelector->setCurrentIndex(2);
+      emit form->lessons()->lessonSelector->activated(2);
+      QCOMPARE(form->lessons()->lessonTitle->text(), QString("LECIONO DU"));
+      QCOMPARE(qtLines(form->lessons()->lessonView), QStringList{" Dua leciono"});
       break;
     case Reader::Exercises:
-      form->exercises()->RadioGroup4->button(0)->click();
-      QCOMPARE(form->exercises()->Edit1->text(), QString("D1"));
-      QCOMPARE(form->exercises()->Edit2->text(), QString("R1"));
-      QCOMPARE(form->exercises()->Label1->text(), QString("Drilo unu"));
+      form->exercises()->setSelector->button(0)->click();
+      QCOMPARE(form->exercises()->questionField->text(), QString("D1"));
+      QCOMPARE(form->exercises()->answerField->text(), QString("R1"));
+      QCOMPARE(form->exercises()->setHeading->text(), QString("Drilo unu"));
       break;
     case Reader::SearchEsperanto:
       search(form->dictionary(), "kato", 0);
-      QCOMPARE(qtLines(form->dictionary()->RichEdit2), (QStringList{"kato", u("»»» (s.)gato")}));
+      QCOMPARE(qtLines(form->dictionary()->exactView), (QStringList{"kato", u("»»» (s.)gato")}));
       break;
     case Reader::SearchPortuguese:
       search(form->dictionary(), "gato", 1);
-      QCOMPARE(qtLines(form->dictionary()->RichEdit4),
+      QCOMPARE(qtLines(form->dictionary()->portugueseView),
                (QStringList{"gato", u("»»» »»» (s.) kato"), QString(28, '_')}));
       break;
     case Reader::Quiz: {
       auto* p = form->quiz();
       const int correct = form->state().quiz.CorrectCount;
-      p->BitBtn1->click();
-      QVERIFY(p->RadioGroup2->isEnabled());
-      p->RadioGroup2->button(form->state().quiz.AnswerPosition - 1)->click();
+      p->newQuestionButton->click();
+      QVERIFY(p->answerGroup->isEnabled());
+      p->answerGroup->button(form->state().quiz.AnswerPosition - 1)->click();
       QCOMPARE(form->state().quiz.CorrectCount, correct + 1);
-      QVERIFY(!p->Panel11->isHidden());
-      QVERIFY(!p->RadioGroup2->isEnabled());
+      QVERIFY(!p->rightSign->isHidden());
+      QVERIFY(!p->answerGroup->isEnabled());
       break;
     }
   }

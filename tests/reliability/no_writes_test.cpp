@@ -50,18 +50,18 @@ std::map<std::string, Snapshot> snapshot(const fs::path& dir) {
 }
 
 void everyTabOnce(app::TForm1& form) {
-  auto* tabs = form.PageControl1;
+  auto* tabs = form.tabs;
   tabs->setCurrentIndex(1);  // the first information page
-  form.lessons()->ComboBox2->setCurrentIndex(6);
-  emit form.lessons()->ComboBox2->activated(6);
-  for (int i = 0; i < 3; ++i) form.lessons()->RxSpinEdit1->stepUp();
-  QVERIFY(!form.lessons()->Panel8->isHidden());
+  form.lessons()->lessonSelector->setCurrentIndex(6);
+  emit form.lessons()->lessonSelector->activated(6);
+  for (int i = 0; i < 3; ++i) form.lessons()->pageSelector->stepUp();
+  QVERIFY(!form.lessons()->correlativePanel->isHidden());
 
   tabs->setCurrentIndex(2);
-  form.exercises()->RadioGroup4->button(1)->click();
-  form.exercises()->RadioGroup4->button(0)->click();
-  form.exercises()->btOutra->click();
-  form.exercises()->btResp->click();
+  form.exercises()->setSelector->button(1)->click();
+  form.exercises()->setSelector->button(0)->click();
+  form.exercises()->nextButton->click();
+  form.exercises()->answerButton->click();
 
   tabs->setCurrentIndex(3);
   form.findChild<controls::RadioGroup*>("RadioGroup6")->button(2)->click();
@@ -69,24 +69,24 @@ void everyTabOnce(app::TForm1& form) {
 
   tabs->setCurrentIndex(4);
   auto* dict = form.dictionary();
-  dict->Edit3->setText(u("ĉapel"));
-  dict->RxSpeedButton1->click();
-  dict->RadioGroup1->button(1)->click();
-  dict->Edit3->setText(u("cão"));
-  dict->RxSpeedButton1->click();
-  QVERIFY(dict->RxLabel8->text() != "0000");
+  dict->searchField->setText(u("ĉapel"));
+  dict->searchButton->click();
+  dict->languageGroup->button(1)->click();
+  dict->searchField->setText(u("cão"));
+  dict->searchButton->click();
+  QVERIFY(dict->portugueseCount->text() != "0000");
 
   tabs->setCurrentIndex(5);
-  form.quiz()->BitBtn1->click();
-  form.quiz()->RadioGroup2->button(0)->click();
+  form.quiz()->newQuestionButton->click();
+  form.quiz()->answerGroup->button(0)->click();
   QCOMPARE(form.state().quiz.RoundCount, 1);
-  form.quiz()->Button1->click();
+  form.quiz()->resetButton->click();
 
   tabs->setCurrentIndex(6);
-  testing_support::typeText(form.typing()->Memo3, "^cu vi ^sati^gas?");
-  form.typing()->BitBtn3->click();  // "Kopiu"
+  testing_support::typeText(form.typing()->pad, "^cu vi ^sati^gas?");
+  form.typing()->copyButton->click();  // "Kopiu"
   QCOMPARE(QGuiApplication::clipboard()->text(), u("ĉu vi ŝatiĝas?"));
-  form.typing()->BitBtn2->click();  // "Purigu"
+  form.typing()->clearButton->click();  // "Purigu"
 
   tabs->setCurrentIndex(0);
 }

@@ -17,9 +17,9 @@
 #include "app/shipped_sums.h"
 #include "controls/combo_box.h"
 #include "controls/die.h"
+#include "controls/line_view.h"
 #include "controls/qt_text.h"
 #include "controls/radio_group.h"
-#include "controls/rich_view.h"
 #include "controls/spin_edit.h"
 #include "controls/widgets.h"
 #include "dictionary/dictionary_page.h"
@@ -48,7 +48,7 @@ class Session {
   bool step() {
     reloaded_ = false;
     last_ = "idle click";  // on a control that is hidden or disabled
-    const int tab = form_.PageControl1->currentIndex();
+    const int tab = form_.tabs->currentIndex();
     if (tab == 0 || chance(0.12)) {
       switchTab();
     } else {
@@ -87,12 +87,12 @@ class Session {
 
   void switchTab() {
     int to = pick(6);
-    if (to >= form_.PageControl1->currentIndex()) ++to;
+    if (to >= form_.tabs->currentIndex()) ++to;
     auto* lessons = form_.lessons();
-    reloaded_ = lessons->RxSpinEdit1->value() == 0 && lessons->ComboBox2->itemIndex() == 0;
+    reloaded_ = lessons->pageSelector->value() == 0 && lessons->lessonSelector->itemIndex() == 0;
     navigated_ = navigated_ || reloaded_;
     last_ = "switch tab";
-    form_.PageControl1->setCurrentIndex(to);
+    form_.tabs->setCurrentIndex(to);
   }
 
   void lessonsAction() {
@@ -102,62 +102,63 @@ class Session {
     if (a < 4) {
       last_ = "choose lesson";
       const int i = pick(13);
-      p->ComboBox2->setCurrentIndex(i);
-      emit p->ComboBox2->activated(i);
+      p->lessonSelector->setCurrentIndex(i);
+      emit p->lessonSelector->activated(i);
     } else if (a < 8) {
       last_ = "step page";
       switch (pick(4)) {
         case 0:
-          p->RxSpinEdit1->stepUp();
+          p->pageSelector->stepUp();
           break;
         case 1:
-          p->RxSpinEdit1->stepDown();
+          p->pageSelector->stepDown();
           break;
         case 2:
-          QTest::keyClick(p->RxSpinEdit1, Qt::Key_Up);
+          QTest::keyClick(p->pageSelector, Qt::Key_Up);
           break;
         default:
-          QTest::keyClick(p->RxSpinEdit1, Qt::Key_Down);
+          QTest::keyClick(p->pageSelector, Qt::Key_Down);
       }
     } else if (a < 9) {
       last_ = "type into lesson field";
-      QTest::keyClicks(p->ComboBox2->lineEdit(), QString(QChar('a' + pick(26))));
-    } else if (!p->Panel8->isHidden()) {
+      QTest::keyClicks(p->lessonSelector->lineEdit(), QString(QChar('a' + pick(26))));
+    } else if (!p->correlativePanel->isHidden()) {
       last_ = "lesson correlative choice";
-      auto* group = chance(0.5) ? p->Panel8->prefixGroup() : p->Panel8->suffixGroup();
+      auto* group =
+          chance(0.5) ? p->correlativePanel->prefixGroup() : p->correlativePanel->suffixGroup();
       group->button(pick(group->count()))->click();
     }
   }
 
   void exercisesAction() {
     auto* p = form_.exercises();
-    const bool drill = !p->btOutra->isHidden();
+    const bool drill = !p->nextButton->isHidden();
     const int a = pick(20);
     if (a < 4) {
       last_ = "choose exercise lesson";
       const int i = pick(12);
-      p->ComboBox1->setCurrentIndex(i);
-      emit p->ComboBox1->activated(i);
+      p->lessonSelector->setCurrentIndex(i);
+      emit p->lessonSelector->activated(i);
     } else if (a < 6) {
       last_ = "type into exercise lesson field";
-      if (p->RadioGroup4->itemIndex() != 0) ++warnings_;  // set 1 again, with no lesson
-      QTest::keyClicks(p->ComboBox1->lineEdit(), QString(QChar('a' + pick(26))));
+      if (p->setSelector->itemIndex() != 0) ++warnings_;  // set 1 again, with no lesson
+      QTest::keyClicks(p->lessonSelector->lineEdit(), QString(QChar('a' + pick(26))));
     } else if (a < 12) {
       last_ = "choose set";
       const int s = pick(10);
-      if (s != p->RadioGroup4->itemIndex() && p->ComboBox1->itemIndex() < 0) ++warnings_;
-      p->RadioGroup4->button(s)->click();
+      if (s != p->setSelector->itemIndex() && p->lessonSelector->itemIndex() < 0) ++warnings_;
+      p->setSelector->button(s)->click();
     } else if (a < 17 && drill) {
       last_ = "next question";
-      p->btOutra->click();
+      p->nextButton->click();
       QVERIFY(!p->answerRevealed());
       const auto& st = form_.state().exercises;
       QVERIFY2(st.DrillPos == 1 || st.DrillPos + 1 <= st.DrillCount, "stepped beyond the drill");
-      QCOMPARE(p->Edit1->text(), controls::toQt(st.item(st.DrillPos)));
-      QCOMPARE(p->Label2->text(), QString::number(st.QuestionNumber));
+      QCOMPARE(p->questionField->text(), controls::toQt(st.item(st.DrillPos)));
+      QCOMPARE(p->questionNumber->text(), QString::number(st.QuestionNumber));
     } else if (drill) {
       last_ = "reveal answer";
-      p->btResp->click();
+      p->answerButton->click();
       QVERIFY(p->answerRevealed());
     }
   }
@@ -173,20 +174,20 @@ class Session {
   void dictionaryAction() {
     auto* p = form_.dictionary();
     last_ = "search";
-    if (chance(0.3)) p->RadioGroup1->button(pick(2))->click();
+    if (chance(0.3)) p->languageGroup->button(pick(2))->click();
     if (chance(0.7)) {
-      p->Edit3->setText(randomText(4, false));
+      p->searchField->setText(randomText(4, false));
     } else {
-      p->Edit3->clear();
-      typeText(p->Edit3, randomText(4, true));
+      p->searchField->clear();
+      typeText(p->searchField, randomText(4, true));
     }
-    p->RxSpeedButton1->click();
-    if (p->RadioGroup1->itemIndex() == 1) {
-      QVERIFY(p->RichEdit4->holdsText());
-      QVERIFY(p->RxLabel8->text().toInt() <= 101);
+    p->searchButton->click();
+    if (p->languageGroup->itemIndex() == 1) {
+      QVERIFY(p->portugueseView->holdsText());
+      QVERIFY(p->portugueseCount->text().toInt() <= 101);
     } else {
-      QVERIFY(p->RichEdit2->holdsText() && p->RichEdit3->holdsText());
-      QVERIFY(p->RxLabel6->text().toInt() <= 101);
+      QVERIFY(p->exactView->holdsText() && p->occurrenceView->holdsText());
+      QVERIFY(p->occurrenceCount->text().toInt() <= 101);
     }
   }
 
@@ -196,24 +197,24 @@ class Session {
     if (a < 9) {
       last_ = "new round";
       if (chance(0.3))
-        QTest::mouseClick(p->RxDice1, Qt::LeftButton);
+        QTest::mouseClick(p->die, Qt::LeftButton);
       else
-        p->BitBtn1->click();
+        p->newQuestionButton->click();
       roundOpen_ = true;
       ++rounds_;
     } else if (a < 18) {
       last_ = "answer";
       const int row = pick(5);
-      p->RadioGroup2->button(row)->click();
+      p->answerGroup->button(row)->click();
       if (!roundOpen_) return;  // the group is disabled: nothing happens
       if (rounds_ == 0) rounds_ = 1;
       if (row + 1 == form_.state().quiz.AnswerPosition) ++correct_;
       roundOpen_ = false;
-      QCOMPARE(p->RxLabel10->text(), QString::number(correct_));
-      QCOMPARE(p->RxLabel11->text(), QString::number(rounds_));
+      QCOMPARE(p->rightCount->text(), QString::number(correct_));
+      QCOMPARE(p->roundCount->text(), QString::number(rounds_));
     } else {
       last_ = "reset score";
-      p->Button1->click();
+      p->resetButton->click();
       rounds_ = correct_ = 0;
     }
   }
@@ -223,17 +224,17 @@ class Session {
     const int a = pick(20);
     if (a < 12) {
       last_ = "type";
-      typeText(p->Memo3, randomText(6, true));
-      if (chance(0.2)) QTest::keyClick(p->Memo3, chance(0.5) ? Qt::Key_Return : Qt::Key_Backspace);
-      pad_ = p->Memo3->toPlainText();
+      typeText(p->pad, randomText(6, true));
+      if (chance(0.2)) QTest::keyClick(p->pad, chance(0.5) ? Qt::Key_Return : Qt::Key_Backspace);
+      pad_ = p->pad->toPlainText();
     } else if (a < 16) {
       last_ = "Purigu";
-      p->BitBtn2->click();
-      QVERIFY(p->Memo3->toPlainText().isEmpty());
+      p->clearButton->click();
+      QVERIFY(p->pad->toPlainText().isEmpty());
       pad_.clear();
     } else {
       last_ = "Kopiu";
-      p->BitBtn3->click();
+      p->copyButton->click();
       if (!pad_.isEmpty()) QCOMPARE(QGuiApplication::clipboard()->text(), p->clipboardText());
     }
   }
@@ -250,7 +251,7 @@ class Session {
     QVERIFY(quiz.CorrectCount <= quiz.RoundCount);
     QCOMPARE(quiz.CorrectCount, correct_);
     QCOMPARE(quiz.RoundCount, rounds_);
-    QCOMPARE(form_.quiz()->RadioGroup2->isEnabled(), roundOpen_);
+    QCOMPARE(form_.quiz()->answerGroup->isEnabled(), roundOpen_);
 
     const auto& st = form_.state().lessons;
     if (reloaded_) {
@@ -261,7 +262,7 @@ class Session {
       QCOMPARE(st.PageKey,
                "*" + (st.LessonCode == "00" ? std::string("I0") : st.LessonCode) + st.PageCode);
 
-    QCOMPARE(form_.typing()->Memo3->toPlainText(), pad_);
+    QCOMPARE(form_.typing()->pad->toPlainText(), pad_);
   }
 
   app::TForm1& form_;

@@ -46,7 +46,7 @@ TEST(ShippedExercises, EveryExerciseKeyFindsABlock) {
     for (int s = 0; s < 10; ++s) {
       const std::string key = exercises::ComposeExerciseKey(l, s);
       text::DataFile file(kData + "/ekzerco.txt");
-      const auto blocks = exercises::ReadExerciseBlocks(file, key);
+      const auto blocks = exercises::readExerciseBlocks(file, key);
       ASSERT_EQ(blocks.size(), 1u) << key;
       EXPECT_TRUE(blocks[0].title && !blocks[0].title->empty()) << key;
       EXPECT_FALSE(blocks[0].items.empty()) << key;
@@ -60,9 +60,9 @@ TEST(ShippedDictionary, ExactlyTheQuizRangeOfCanonicalLines) {
   const std::regex canonical("[^%#]*[^%# ] % \\([a-z.]+\\) # [^%# ][^%#]*");
   for (size_t i = 0; i < lines.size(); ++i) {
     EXPECT_TRUE(std::regex_match(lines[i], canonical)) << "line " << i + 1 << ": " << lines[i];
-    dictionary::MarkerState m;
-    const auto f =
-        dictionary::SplitDictionaryLine(lines[i], dictionary::TranslationStart::B, false, m);
+    dictionary::MarkerPositions m;
+    const auto f = dictionary::SplitDictionaryLine(
+        lines[i], dictionary::TranslationStart::SkipBlank, false, m);
     EXPECT_FALSE(f.head.empty() || f.middle.empty() || f.translation.empty()) << i + 1;
   }
 }

@@ -9,8 +9,8 @@
 
 #include "app/main_window.h"
 #include "app/shipped_sums.h"
+#include "controls/line_view.h"
 #include "controls/radio_group.h"
-#include "controls/rich_view.h"
 #include "controls/widgets.h"
 #include "exercises/exercises_page.h"
 #include "lessons/lessons_page.h"
@@ -36,20 +36,20 @@ class ShippedWindowTest : public QObject {
   void startsQuietlyOnTheInformationTab() {
     QVERIFY(platform_.shown.empty());
     QCOMPARE(platform_.endRequests, 0);
-    QCOMPARE(form_->PageControl1->currentIndex(), 0);
-    form_->PageControl1->setCurrentIndex(1);
-    QVERIFY(form_->lessons()->RichEdit1->lineCount() > 10);
-    QVERIFY(form_->lessons()->titulo->text() != "TAVOKO");
+    QCOMPARE(form_->tabs->currentIndex(), 0);
+    form_->tabs->setCurrentIndex(1);
+    QVERIFY(form_->lessons()->lessonView->lineCount() > 10);
+    QVERIFY(form_->lessons()->lessonTitle->text() != "TAVOKO");
   }
 
   void lessonSixShowsTheCorrelativePanelOnItsThreePages() {
-    form_->PageControl1->setCurrentIndex(1);
+    form_->tabs->setCurrentIndex(1);
     auto* page = form_->lessons();
-    page->ComboBox2->setCurrentIndex(6);
-    emit page->ComboBox2->activated(6);
+    page->lessonSelector->setCurrentIndex(6);
+    emit page->lessonSelector->activated(6);
     for (int p = 1; p <= 10; ++p) {
-      page->RxSpinEdit1->stepUp();
-      QCOMPARE(!page->Panel8->isHidden(), p == 3 || p == 5 || p == 10);
+      page->pageSelector->stepUp();
+      QCOMPARE(!page->correlativePanel->isHidden(), p == 3 || p == 5 || p == 10);
     }
     QVERIFY(platform_.shown.empty());
   }
@@ -58,9 +58,9 @@ class ShippedWindowTest : public QObject {
     auto* page = form_->exercises();
     QCOMPARE(form_->state().exercises.ExerciseKey, std::string("*0101"));
     for (int s = 0; s < 10; ++s) {
-      page->RadioGroup4->setItemIndex(s);
-      QVERIFY(!controls::courseText(page->Label1).empty());
-      QVERIFY(page->RText2->holdsText() || form_->state().exercises.DrillCount >= 2);
+      page->setSelector->setItemIndex(s);
+      QVERIFY(!controls::courseText(page->setHeading).empty());
+      QVERIFY(page->readingView->holdsText() || form_->state().exercises.DrillCount >= 2);
     }
     QVERIFY(platform_.shown.empty());
   }
@@ -68,10 +68,10 @@ class ShippedWindowTest : public QObject {
   void aQuizRoundOnTheShippedDictionary() {
     auto* quiz = form_->quiz();
     for (int round = 0; round < 20; ++round) {
-      quiz->BitBtn1->click();
-      QVERIFY(!controls::courseText(quiz->Label3).empty());  // every line is a real entry
+      quiz->newQuestionButton->click();
+      QVERIFY(!controls::courseText(quiz->prompt).empty());  // every line is a real entry
       for (int r = 0; r < 5; ++r) QVERIFY(!controls::courseText(quiz->options[r]).empty());
-      quiz->RadioGroup2->button(round % 5)->click();
+      quiz->answerGroup->button(round % 5)->click();
       for (QLabel* l : quiz->reveals) {
         QVERIFY(!l->isHidden());
         QVERIFY(controls::courseText(l).size() > 3);

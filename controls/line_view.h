@@ -9,9 +9,9 @@
 
 namespace controls {
 
-class RichView : public QPlainTextEdit {
+class LineView : public QPlainTextEdit {
  public:
-  explicit RichView(QWidget* parent);
+  explicit LineView(QWidget* parent);
 
   void clearLines();
   void appendLine(const std::string& course);

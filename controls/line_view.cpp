@@ -1,4 +1,4 @@
-#include "rich_view.h"
+#include "line_view.h"
 
 #include <QTextBlock>
 #include <QTextCursor>
@@ -7,7 +7,7 @@
 
 namespace controls {
 
-RichView::RichView(QWidget* parent) : QPlainTextEdit(parent) {
+LineView::LineView(QWidget* parent) : QPlainTextEdit(parent) {
   setReadOnly(true);
   setLineWrapMode(QPlainTextEdit::NoWrap);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -17,16 +17,16 @@ RichView::RichView(QWidget* parent) : QPlainTextEdit(parent) {
   document()->setUndoRedoEnabled(false);
 }
 
-void RichView::clearLines() {
+void LineView::clearLines() {
   clear();
   lines_ = 0;
 }
 
-void RichView::appendLine(const std::string& course) {
+void LineView::appendLine(const std::string& course) {
   appendLines({course});
 }
 
-void RichView::appendLines(const std::vector<std::string>& course) {
+void LineView::appendLines(const std::vector<std::string>& course) {
   if (course.empty()) return;
   // One insertion for the whole batch: the document lays it out once.
   QString joined;
@@ -49,7 +49,7 @@ void RichView::appendLines(const std::vector<std::string>& course) {
   setUpdatesEnabled(true);
 }
 
-std::vector<std::string> RichView::lines() const {
+std::vector<std::string> LineView::lines() const {
   std::vector<std::string> out;
   if (lines_ == 0) return out;
   for (QTextBlock b = document()->begin(); b.isValid(); b = b.next())
@@ -57,7 +57,7 @@ std::vector<std::string> RichView::lines() const {
   return out;
 }
 
-QColor RichView::lineColor(int i) const {
+QColor LineView::lineColor(int i) const {
   const QTextBlock b = document()->findBlockByNumber(i);
   if (!b.isValid()) return {};
   for (auto it = b.begin(); !it.atEnd(); ++it)
