@@ -15,13 +15,13 @@ CorrelativesPage::CorrelativesPage(QWidget* parent, controls::EventBoundary& bou
   controls::label(this, "Label116", QRect(10, 4, 529, 24), "Korelativoj",
                   controls::pixelFont(FontFace::Heading, 18, true), colors::kMaroon,
                   Qt::AlignCenter);
-  auto* aboutText = controls::label(
+  auto* explanation = controls::label(
       this, "Label117", QRect(10, 28, 529, 34),
       courseLiteral(
           "Korelativoj estas la plej uzataj vortoj en ĉiuj lingvoj. En Esperanto, ili estas "
           "tute regule konstruitaj."),
       controls::font(FontFace::Course, 9), colors::kNavy, Qt::AlignCenter);
-  aboutText->setWordWrap(true);
+  explanation->setWordWrap(true);
 
   CorrelativePanelSetup setup{
       "Panel9",

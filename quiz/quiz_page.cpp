@@ -67,7 +67,7 @@ QFrame* sign(QWidget* parent, const char* name, const QColor& color, bool right,
 
 QuizPage::QuizPage(QWidget* parent, controls::EventBoundary& boundary, QuizState& state,
                    uint64_t seed)
-    : QWidget(parent), boundary_(boundary), state_(state), random_(seed) {
+    : QWidget(parent), boundary_(boundary), state_(state), random_(std::make_unique<QuizRandom>(seed)) {
   controls::setColors(this, QColor(255, 250, 235), colors::kBlack);
   const QFont course = controls::font(FontFace::Course, 9);
   const QFont bold = controls::font(FontFace::Course, 9, true);
@@ -145,8 +145,8 @@ QuizPage::QuizPage(QWidget* parent, controls::EventBoundary& boundary, QuizState
 }
 
 void QuizPage::onNewRound() {
-  die->setFace(controls::Die::nextFace(die->face(), random_.draw(5)));
-  const QuizRound round = DrawQuizRound(random_);
+  die->setFace(controls::Die::nextFace(die->face(), random_->draw(5)));
+  const QuizRound round = DrawQuizRound(*random_);
   wrongSign->hide();
   rightSign->hide();
   state_.AnswerPosition = round.answerPosition;

@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <array>
+#include <memory>
 
 #include "controls/die.h"
 #include "controls/event_boundary.h"
@@ -23,6 +24,8 @@ class QuizPage : public QWidget {
   void onNewRound();
   void onAnswerChosen();
   void onResetScore();
+  // The die and the rounds draw from here; tests put in draws they choose.
+  void setRandomSource(std::unique_ptr<QuizRandom> random) { random_ = std::move(random); }
 
   controls::Die* die;
   QPushButton* newQuestionButton;
@@ -41,7 +44,7 @@ class QuizPage : public QWidget {
  private:
   controls::EventBoundary& boundary_;
   QuizState& state_;
-  QuizRandom random_;
+  std::unique_ptr<QuizRandom> random_;
 };
 
 }  // namespace quiz

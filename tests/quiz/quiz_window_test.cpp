@@ -13,13 +13,36 @@ using namespace testing_support;
 
 namespace {
 
-int answerRow(WindowFixture& f) {
-  return f.form->state().quiz.AnswerPosition - 1;
+// Draws a test chooses: the die's, five line numbers, then the first slot.
+class ScriptedRandom : public quiz::QuizRandom {
+ public:
+  explicit ScriptedRandom(std::vector<int> draws) : QuizRandom(0), draws_(std::move(draws)) {}
+  int draw(int n) override {
+    if (next_ >= draws_.size()) qFatal("the test ran out of scripted draws");
+    const int d = draws_[next_++];
+    if (d < 0 || d >= n) qFatal("scripted draw %d outside 0..%d", d, n - 1);
+    return d;
+  }
+
+ private:
+  std::vector<int> draws_;
+  size_t next_ = 0;
+};
+
+// One round: die face draw 0, lines 1 3 4 5 6 (hundo ĉapelo kato iri vidi), first slot 3,
+// so rows 1..5 show slots 3 4 5 1 2 and the answer stands in row 4.
+const std::vector<int> kRound = {0, 1, 3, 4, 5, 6, 2};
+const int kAnswerRow = 3;
+
+void script(WindowFixture& f, int rounds) {
+  std::vector<int> draws;
+  for (int i = 0; i < rounds; ++i) draws.insert(draws.end(), kRound.begin(), kRound.end());
+  f.form->quiz()->setRandomSource(std::make_unique<ScriptedRandom>(draws));
 }
 
 void pick(WindowFixture& f, bool right) {
   auto* p = f.form->quiz();
-  const int row = right ? answerRow(f) : (answerRow(f) + 1) % 5;
+  const int row = right ? kAnswerRow : (kAnswerRow + 1) % 5;
   p->answerGroup->button(row)->click();  // as the learner picks the row
 }
 
@@ -31,6 +54,7 @@ class QuizWindowTest : public QObject {
  private slots:
   void aRoundAsksAndScores() {
     WindowFixture f;
+    script(f, 1);
     auto* p = f.form->quiz();
     f.form->show();
     const int face = p->die->face();
@@ -40,11 +64,14 @@ class QuizWindowTest : public QObject {
     QCOMPARE(p->answerGroup->itemIndex(), -1);
     for (QLabel* r : p->reveals) QVERIFY(r->isHidden());
     QCOMPARE(f.form->state().quiz.RoundCount, 1);
-    // The row at the answer position shows the translation of the question's line.
-    const std::string question = controls::courseText(p->prompt);
-    const std::string reveal = controls::courseText(p->reveals[answerRow(f)]);
-    QVERIFY(reveal.size() >= question.size() &&
-            reveal.compare(reveal.size() - question.size(), question.size(), question) == 0);
+    QCOMPARE(f.form->state().quiz.AnswerPosition, kAnswerRow + 1);
+    QCOMPARE(controls::courseText(p->prompt), c8("hundo"));
+    const char* options[] = {"gato", "ir", "ver", "cão, cachorro", "chapéu"};
+    const char* reveals[] = {"(s.) kato", "(v.i.) iri", "(v.t.) vidi", "(s.) hundo", "(s.) ĉapelo"};
+    for (int r = 0; r < 5; ++r) {
+      QCOMPARE(controls::courseText(p->options[r]), c8(options[r]));
+      QCOMPARE(controls::courseText(p->reveals[r]), c8(reveals[r]));
+    }
     pick(f, true);
     QVERIFY(!p->rightSign->isHidden());
     QVERIFY(p->wrongSign->isHidden());
@@ -58,6 +85,7 @@ class QuizWindowTest : public QObject {
 
   void twoRoundsOneRightAnswer() {
     WindowFixture f;
+    script(f, 3);
     auto* p = f.form->quiz();
     QTest::mouseClick(p->newQuestionButton, Qt::LeftButton);
     QTest::mouseClick(p->newQuestionButton, Qt::LeftButton);
@@ -75,6 +103,7 @@ class QuizWindowTest : public QObject {
 
   void resetWhileARoundIsOpen() {
     WindowFixture f;
+    script(f, 2);
     auto* p = f.form->quiz();
     QTest::mouseClick(p->newQuestionButton, Qt::LeftButton);
     pick(f, false);
@@ -93,6 +122,7 @@ class QuizWindowTest : public QObject {
 
   void oneAnswerPerRound() {
     WindowFixture f;
+    script(f, 1);
     auto* p = f.form->quiz();
     QTest::mouseClick(p->newQuestionButton, Qt::LeftButton);
     pick(f, true);

@@ -12,10 +12,25 @@
 #include "controls/line_view.h"
 #include "controls/radio_group.h"
 #include "controls/widgets.h"
+#include "dictionary/dictionary_line.h"
 #include "exercises/exercises_page.h"
 #include "lessons/lessons_page.h"
 #include "quiz/quiz_page.h"
 #include "support/fake_platform.h"
+#include "text/data_file.h"
+
+namespace {
+// The real generator, noting every draw it gives.
+class RecordingRandom : public quiz::QuizRandom {
+ public:
+  using QuizRandom::QuizRandom;
+  int draw(int n) override {
+    drawn.push_back(QuizRandom::draw(n));
+    return drawn.back();
+  }
+  std::vector<int> drawn;
+};
+}  // namespace
 
 class ShippedWindowTest : public QObject {
   Q_OBJECT
@@ -66,16 +81,39 @@ class ShippedWindowTest : public QObject {
   }
 
   void aQuizRoundOnTheShippedDictionary() {
+    // Each row shows what its drawn line holds; a draw of 0 (no such line) leaves its slot
+    // empty, which the rules allow, so the check follows the draws whatever the seed gives.
+    std::vector<std::string> lines{""};
+    {
+      text::DataFile file("esppor.txt");
+      for (std::string line; file.readLine(line);) lines.push_back(line);
+    }
     auto* quiz = form_->quiz();
+    auto recorder = std::make_unique<RecordingRandom>(platform_.seed);
+    RecordingRandom* draws = recorder.get();
+    quiz->setRandomSource(std::move(recorder));
     for (int round = 0; round < 20; ++round) {
+      draws->drawn.clear();
       quiz->newQuestionButton->click();
-      QVERIFY(!controls::courseText(quiz->prompt).empty());  // every line is a real entry
-      for (int r = 0; r < 5; ++r) QVERIFY(!controls::courseText(quiz->options[r]).empty());
-      quiz->answerGroup->button(round % 5)->click();
-      for (QLabel* l : quiz->reveals) {
-        QVERIFY(!l->isHidden());
-        QVERIFY(controls::courseText(l).size() > 3);
+      QCOMPARE(draws->drawn.size(), size_t{7});  // the die, five lines, the first slot
+      for (size_t slot = 1; slot <= 5; ++slot) QVERIFY(draws->drawn[slot] < int(lines.size()));
+      const int firstSlot = draws->drawn[6] + 1;
+      auto fields = [&](int slot) -> dictionary::DictionaryFields {
+        const int number = draws->drawn[static_cast<size_t>(slot)];
+        dictionary::MarkerPositions markers;
+        return number == 0 ? dictionary::DictionaryFields{}
+                           : dictionary::SplitDictionaryLine(
+                                 lines[static_cast<size_t>(number)],
+                                 dictionary::TranslationStart::SkipBlank, false, markers);
+      };
+      QCOMPARE(controls::courseText(quiz->prompt), fields(1).head);
+      for (int r = 1; r <= 5; ++r) {
+        const auto f = fields(quiz::slotOfRow(firstSlot, r));
+        QCOMPARE(controls::courseText(quiz->options[r - 1]), f.translation);
+        QCOMPARE(controls::courseText(quiz->reveals[r - 1]), f.middle + " " + f.head);
       }
+      quiz->answerGroup->button(round % 5)->click();
+      for (QLabel* l : quiz->reveals) QVERIFY(!l->isHidden());
     }
     QCOMPARE(form_->state().quiz.RoundCount, 20);
   }
