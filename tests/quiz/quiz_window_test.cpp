@@ -7,27 +7,12 @@
 #include "controls/radio_group.h"
 #include "controls/widgets.h"
 #include "quiz/quiz_page.h"
+#include "support/scripted_random.h"
 #include "support/window_fixture.h"
 
 using namespace testing_support;
 
 namespace {
-
-// Draws a test chooses: the die's, five line numbers, then the first slot.
-class ScriptedRandom : public quiz::QuizRandom {
- public:
-  explicit ScriptedRandom(std::vector<int> draws) : QuizRandom(0), draws_(std::move(draws)) {}
-  int draw(int n) override {
-    if (next_ >= draws_.size()) qFatal("the test ran out of scripted draws");
-    const int d = draws_[next_++];
-    if (d < 0 || d >= n) qFatal("scripted draw %d outside 0..%d", d, n - 1);
-    return d;
-  }
-
- private:
-  std::vector<int> draws_;
-  size_t next_ = 0;
-};
 
 // One round: die face draw 0, lines 1 3 4 5 6 (hundo ĉapelo kato iri vidi), first slot 3,
 // so rows 1..5 show slots 3 4 5 1 2 and the answer stands in row 4.

@@ -7,10 +7,8 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <random>
 
 #include "app/data_check.h"
 #include "controls/combo_box.h"
@@ -18,11 +16,15 @@
 #include "controls/qt_text.h"
 #include "controls/radio_group.h"
 #include "controls/widgets.h"
+#include "dictionary/dictionary_line.h"
 #include "dictionary/dictionary_page.h"
 #include "exercises/exercises_page.h"
 #include "lessons/lessons_page.h"
 #include "quiz/quiz_page.h"
+#include "support/hostile_files.h"
+#include "support/scripted_random.h"
 #include "support/window_fixture.h"
+#include "text/data_file.h"
 
 using namespace testing_support;
 
@@ -30,31 +32,11 @@ namespace {
 
 enum class Reader { Lessons, Exercises, SearchEsperanto, SearchPortuguese, Quiz, StartUp };
 
-enum class Kind {
-  Missing,
-  Directory,
-  Unreadable,
-  Empty,
-  EndMark,    // only 0x1A
-  NoCr,       // the good file with its line breaks removed: one line
-  LoneLf,     // LF instead of CR LF
-  Nul,        // a NUL byte at the end of every line
-  Huge,       // one 20 MB line
-  Random,     // fixed seed
-  Markers,    // lines of "%" and "#" only
-  CutOff,     // ends inside a page, a block or a line
-  LongDrill,  // 30 drill items
-  AnyOrder,   // key, kind, title and end lines in every order
-};
-
-const char* const kFiles[3] = {"ekzerco.txt", "leciono.txt", "esppor.txt"};
-
 struct Expect {
   QStringList errors;
   QStringList shown;  // see observe()
   QString label;
-  // The quiz's draws decide what a round shows: 1, every text is a piece of the file; 2, the
-  // file is repeated until every draw lands on a line, and something is shown as well.
+  // 1: a round of lines 1 to 5 shows exactly their fields (see quizPieces).
   int pieces = 0;
 };
 
@@ -65,153 +47,6 @@ Q_DECLARE_METATYPE(Kind)
 Q_DECLARE_METATYPE(Expect)
 
 namespace {
-
-std::string lines(const std::vector<std::string>& utf8, const std::string& end,
-                  bool lastEnded = true) {
-  std::string s;
-  for (size_t i = 0; i < utf8.size(); ++i) {
-    s += text::fromUtf8(utf8[i]);
-    if (lastEnded || i + 1 < utf8.size()) s += end;
-  }
-  return s;
-}
-
-const std::vector<std::string>& goodLines(const std::string& file) {
-  return file == "leciono.txt"   ? fixtureLessons()
-         : file == "ekzerco.txt" ? fixtureExercises()
-                                 : fixtureDictionary();
-}
-
-std::string good(const std::string& file) {
-  return lines(goodLines(file), "\r\n");
-}
-
-const std::string& hugeLine() {
-  static const std::string line = [] {
-    const std::string pattern = "vorto % (s.) # palavra ";
-    std::string s;
-    s.reserve(20u << 20);
-    while (s.size() + pattern.size() <= (20u << 20)) s += pattern;
-    return s;
-  }();
-  return line;
-}
-
-// 64 KiB; 0x1A would end the file after a few hundred bytes, so it never occurs.
-const std::string& randomBytes() {
-  static const std::string bytes = [] {
-    std::mt19937 gen(20240613);
-    std::string s(64u << 10, '\0');
-    for (char& c : s) {
-      c = static_cast<char>(gen() & 0xFF);
-      if (c == 0x1A) c = 0x1B;
-    }
-    return s;
-  }();
-  return bytes;
-}
-
-std::string markerLines() {
-  const char* cycle[] = {"%", "#", "%#", "#%", "%%##"};
-  std::string s;
-  for (int i = 0; i < 7000; ++i) s += std::string(cycle[i % 5]) + "\r\n";  // every draw a line
-  return s;
-}
-
-std::string cutOff(const std::string& file) {
-  if (file == "leciono.txt")
-    return lines(
-        {"*I000", "-x-Bonvenon", "Informoj, paĝo 0", "@", "*0100", "-x-Leciono unu", "Unua paĝo"},
-        "\r\n", false);
-  if (file == "ekzerco.txt")
-    return lines({"*0101", "*D", "T:Drilo unu", "D1", "R1", "D2", "R2", "D3", "R3", "@@", "*0102",
-                  "*L", "T:Legado", "  Unua linio"},
-                 "\r\n", false);
-  return lines({"hundo % (s.) # cão, cachorro", "hundido % (s.) # filhote de cão",
-                "ĉapelo % (s.) # chapéu", "kato % (s"},
-               "\r\n", false);
-}
-
-std::string anyOrder(const std::string& file) {
-  if (file == "leciono.txt")
-    return lines({"@", "-x-Falsa", "*", "x*0100", "*0100 ŝlosilo", "*0101", "-x-Dua", "teksto",
-                  " @ ne fino", "-x-Tria", "@", "-x-Post", "ne montrata"},
-                 "\r\n");
-  if (file == "ekzerco.txt")
-    return lines({"@@",    "*L",    "T:sen ŝlosilo",
-                  "@@",           // no key
-                  "*0102", "@@",  // no kind
-                  "*0102", "*D",    "T:drilo",
-                  "d1",    "r1",    "@@",  // in order
-                  "*0102", "*L",    "@@",
-                  "ero 1", "*0102", "*D",
-                  "T:ene", "@@"},  // end as title
-                 "\r\n");
-  return lines({"kato # gato % (s.)", "% # kato", "kato", "kato %", "# gato", "gato % kato # % #",
-                "kato % (s.) # gato"},
-               "\r\n");
-}
-
-std::string longDrill() {
-  std::vector<std::string> l = {"*0101", "*D",    "T:Drilo unu", "D1",     "R1",
-                                "@@",    "*0102", "*D",          "T:longa"};
-  for (int i = 1; i <= 30; ++i) l.push_back("i" + std::to_string(i));
-  l.push_back("@@");
-  return lines(l, "\r\n");
-}
-
-void replace(const std::string& file, const std::string& bytes) {
-  std::error_code ec;
-  std::filesystem::remove_all(file, ec);
-  writeFile(file, bytes);
-}
-
-// The file repeated to at least 7,000 lines.
-void repeatToManyLines(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  const std::string once((std::istreambuf_iterator<char>(in)), {});
-  const auto breaks = std::max<std::ptrdiff_t>(1, std::count(once.begin(), once.end(), '\r'));
-  std::string many;
-  for (std::ptrdiff_t n = 0; n < 7000; n += breaks) many += once;
-  replace(file, many);
-}
-
-void plant(Kind kind, const std::string& file) {
-  switch (kind) {
-    case Kind::Missing:
-      std::filesystem::remove(file);
-      return;
-    case Kind::Directory:
-      std::filesystem::remove(file);
-      std::filesystem::create_directory(file);
-      return;
-    case Kind::Unreadable:
-      std::filesystem::permissions(file, std::filesystem::perms::none);
-      return;
-    case Kind::Empty:
-      return replace(file, "");
-    case Kind::EndMark:
-      return replace(file, "\x1A");
-    case Kind::NoCr:
-      return replace(file, lines(goodLines(file), ""));
-    case Kind::LoneLf:
-      return replace(file, lines(goodLines(file), "\n"));
-    case Kind::Nul:
-      return replace(file, lines(goodLines(file), std::string("\0\r\n", 3)));
-    case Kind::Huge:
-      return replace(file, hugeLine());
-    case Kind::Random:
-      return replace(file, randomBytes());
-    case Kind::Markers:
-      return replace(file, markerLines());
-    case Kind::CutOff:
-      return replace(file, cutOff(file));
-    case Kind::LongDrill:
-      return replace(file, file == "ekzerco.txt" ? longDrill() : good(file));
-    case Kind::AnyOrder:
-      return replace(file, anyOrder(file));
-  }
-}
 
 const char* fileOf(Reader r) {
   switch (r) {
@@ -334,7 +169,7 @@ std::pair<QStringList, QString> observe(WindowFixture& f, Reader r) {
 // Good files again: the reader's next action works and reports nothing.
 void checkRecovery(WindowFixture& f, Reader r) {
   const size_t shownBefore = f.platform.shown.size();
-  for (const char* file : kFiles) replace(file, good(file));
+  for (const char* file : kDataFiles) replace(file, good(file));
   auto* form = f.form.get();
   switch (r) {
     case Reader::Lessons:
@@ -399,6 +234,202 @@ void row(Reader r, Kind k, const char* sees, const Expect& e) {
 
 const QString kSep(28, '_');
 
+// Die face, lines 1 to 5, first slot 1: row r shows line r.
+const std::vector<int> kLinesOneToFive = {0, 1, 2, 3, 4, 5, 0};
+
+// What a round of lines 1 to 5 shows, from the file itself: the first line's head, then
+// each line's translation; a line the file does not have leaves its row empty.
+QStringList quizPieces(const char* file) {
+  std::vector<std::string> lines;
+  text::DataFile in(file);
+  for (std::string line; lines.size() < 5 && in.readLine(line);) lines.push_back(line);
+  dictionary::MarkerPositions markers;
+  QStringList shown;
+  for (size_t i = 0; i < 5; ++i) {
+    const auto f = i < lines.size()
+                       ? dictionary::SplitDictionaryLine(
+                             lines[i], dictionary::TranslationStart::SkipBlank, false, markers)
+                       : dictionary::DictionaryFields{};
+    if (i == 0) shown << controls::toQt(f.head);
+    shown << controls::toQt(f.translation);
+  }
+  return shown;
+}
+const QStringList kNotFound{"File not found"}, kDenied{"File access denied"};
+
+// Lessons: "*0100" after the first information page.
+void lessonRows() {
+  const Reader r = Reader::Lessons;
+  const Expect kept{{}, {}, "BONVENON"};
+  row(r, Kind::Missing, "error report File not found, view empty, title unchanged",
+      {kNotFound, {}, "BONVENON"});
+  row(r, Kind::Directory, "error report File access denied, view empty, title unchanged",
+      {kDenied, {}, "BONVENON"});
+  row(r, Kind::Unreadable, "error report File access denied, view empty, title unchanged",
+      {kDenied, {}, "BONVENON"});
+  row(r, Kind::Empty, "view empty, title unchanged", kept);
+  row(r, Kind::EndMark, "view empty, title unchanged", kept);
+  row(r, Kind::NoCr, "one line holding only page *I000: view empty, title unchanged", kept);
+  row(r, Kind::LoneLf, "one line holding only page *I000: view empty, title unchanged", kept);
+  row(r, Kind::Nul, "the page with its NULs", {{}, {nul(" Unua paĝo")}, nul("LECIONO UNU")});
+  row(r, Kind::Huge, "view empty, title unchanged", kept);
+  row(r, Kind::Random, "view empty, title unchanged", kept);
+  row(r, Kind::Markers, "view empty, title unchanged", kept);
+  row(r, Kind::CutOff, "what was read up to the end", {{}, {u(" Unua paĝo")}, "LECIONO UNU"});
+  row(r, Kind::AnyOrder, "first key line starts the page, '*' lines hidden, last title",
+      {{}, {" teksto", "  @ ne fino"}, "TRIA"});
+}
+
+// Exercises: set 2 of lesson 1 ("*0102") after the drill of set 1.
+void exerciseRows() {
+  const Reader r = Reader::Exercises;
+  const QString ring = "2 3 1 2 3 1 2 3 1 2 3 1", stuck = "1 1 1 1 1 1 1 1 1 1 1 1";
+  const Expect untouched{{}, {"drill", "D1", "R1", "1", ring}, "Drilo unu"};
+  // Read to the end without a block: the old question stays, its count is gone.
+  const Expect emptied{{}, {"drill", "D1", "R1", "1", stuck}, "Drilo unu"};
+  row(r, Kind::Missing, "error report File not found, drill of set 1 unchanged",
+      {kNotFound, untouched.shown, untouched.label});
+  row(r, Kind::Directory, "error report File access denied, drill of set 1 unchanged",
+      {kDenied, untouched.shown, untouched.label});
+  row(r, Kind::Unreadable, "error report File access denied, drill of set 1 unchanged",
+      {kDenied, untouched.shown, untouched.label});
+  row(r, Kind::Empty, "old question shown, stepping stays at 1", emptied);
+  row(r, Kind::EndMark, "old question shown, stepping stays at 1", emptied);
+  row(r, Kind::NoCr, "one line keyed *0101: old question, stepping stays at 1", emptied);
+  row(r, Kind::LoneLf, "one line keyed *0101: old question, stepping stays at 1", emptied);
+  row(r, Kind::Nul, "the reading with its NULs",
+      {{}, {"reading", nul("  Unua linio"), nul(""), nul("Dua linio")}, nul("Legado")});
+  row(r, Kind::Huge, "old question shown, stepping stays at 1", emptied);
+  row(r, Kind::Random, "old question shown, stepping stays at 1", emptied);
+  row(r, Kind::Markers, "old question shown, stepping stays at 1", emptied);
+  row(r, Kind::CutOff, "the reading up to the end", {{}, {"reading", "  Unua linio"}, "Legado"});
+  row(r, Kind::LongDrill, "the first 24 items: 12 questions",
+      {{}, {"drill", "i1", "i2", "1", "2 3 4 5 6 7 8 9 10 11 12 1"}, "longa"});
+  row(r, Kind::AnyOrder, "last block: an end line as title, lines up to the next end",
+      {{}, {"reading", "ero 1", "*0102", "*D", "T:ene"}, ""});
+}
+
+// Dictionary, Esperanto: "kato" after a search for "und".
+void esperantoSearchRows() {
+  const Reader r = Reader::SearchEsperanto;
+  const QStringList earlier = {"hundo",   u("»»» (s.) cão, cachorro"),  kSep,
+                               "hundido", u("»»» (s.) filhote de cão"), kSep};
+  const Expect none{
+      {}, {"Ekzakta literkombino ne estis trovata", "|", "La literkombino ne estis trovata!"}, "2"};
+  row(r, Kind::Missing, "error report File not found, exact view empty, rest unchanged",
+      {kNotFound, QStringList{"|"} + earlier, "2"});
+  row(r, Kind::Directory, "error report File access denied, exact view empty, rest unchanged",
+      {kDenied, QStringList{"|"} + earlier, "2"});
+  row(r, Kind::Unreadable, "error report File access denied, exact view empty, rest unchanged",
+      {kDenied, QStringList{"|"} + earlier, "2"});
+  row(r, Kind::Empty, "both not-found lines, count unchanged", none);
+  row(r, Kind::EndMark, "both not-found lines, count unchanged", none);
+  row(r, Kind::NoCr, "one hit: the whole file up to the last head",
+      {{},
+       {"Ekzakta literkombino ne estis trovata", "|",
+        u("hundo % (s.) # cão, cachorrohundido % (s.) # filhote de cãoĉapelo % (s.) # "
+          "chapéukato % (s.) # gatoiri % (v.i.) # irvidi"),
+        u("»»» (v.t.) ver"), kSep},
+       "1"});
+  row(r, Kind::LoneLf, "one hit: the whole file up to the last head, on its own lines",
+      {{},
+       {"Ekzakta literkombino ne estis trovata", "|", u("hundo % (s.) # cão, cachorro"),
+        u("hundido % (s.) # filhote de cão"), u("ĉapelo % (s.) # chapéu"), "kato % (s.) # gato",
+        "iri % (v.i.) # ir", "vidi", u("»»» (v.t.) ver"), "", kSep},
+       "1"});
+  row(r, Kind::Nul, "the entry; the NUL trimmed off only where fields are trimmed",
+      {{}, {"kato", u("»»» (s.)gato"), "|", "kato", nul("»»» (s.) gato"), kSep}, "1"});
+  row(r, Kind::Huge, "both not-found lines, count unchanged", none);
+  row(r, Kind::Random, "both not-found lines, count unchanged", none);
+  row(r, Kind::Markers, "both not-found lines, count unchanged", none);
+  row(r, Kind::CutOff, "the cut entry: '#' of the line before, no translation",
+      {{}, {"kato", u("»»» (s"), "|", "kato", u("»»» (s"), kSep}, "1"});
+  row(r, Kind::AnyOrder, "fields cut at the last '%' and '#', kept from line to line",
+      {{},
+       {"kato", u("»»» o %"), "kato", u("»»» (s.)gato"), "|",  //
+        "kato # gato", u("»»»  gato % (s.)"), kSep,            //
+        "kato", u("»»» o %"), kSep,                            //
+        "gato % kato #", u("»»» "), kSep,                      //
+        "kato", u("»»» (s.) gato"), kSep},
+       "4"});
+}
+
+// Dictionary, Portuguese: "gato" after a search for "cão".
+void portugueseSearchRows() {
+  const Reader r = Reader::SearchPortuguese;
+  const Expect none{{}, {"Vortoj kun la literkombino ne estis trovataj!"}, "2"};
+  row(r, Kind::Missing, "error report File not found, view empty, count unchanged",
+      {kNotFound, {}, "2"});
+  row(r, Kind::Directory, "error report File access denied, view empty, count unchanged",
+      {kDenied, {}, "2"});
+  row(r, Kind::Unreadable, "error report File access denied, view empty, count unchanged",
+      {kDenied, {}, "2"});
+  row(r, Kind::Empty, "not-found line, count unchanged", none);
+  row(r, Kind::EndMark, "not-found line, count unchanged", none);
+  row(r, Kind::NoCr, "not-found line: only the last translation is searched", none);
+  row(r, Kind::LoneLf, "not-found line: only the last translation is searched", none);
+  row(r, Kind::Nul, "the entry with the NUL in its translation",
+      {{}, {nul("gato"), u("»»» »»» (s.) kato"), kSep}, "1"});
+  row(r, Kind::Huge, "not-found line, count unchanged", none);
+  row(r, Kind::Random, "not-found line, count unchanged", none);
+  row(r, Kind::Markers, "not-found line, count unchanged", none);
+  row(r, Kind::CutOff, "not-found line: the cut line has no translation", none);
+  row(r, Kind::AnyOrder, "translations from the last '#', even before the '%'",
+      {{},
+       {"gato % (s.)", u("»»» »»»  kato # gato"), kSep,  //
+        "gato", u("»»» »»»  # ga"), kSep,                //
+        "gato", u("»»» »»» (s.) kato"), kSep},
+       "3"});
+}
+
+// Quiz: one round.
+void quizRows() {
+  const Reader r = Reader::Quiz;
+  const QStringList start = {
+      u("Por starti la demandaron, simple klaku sur la ĵetkubon!"), "", "", "", "", ""};
+  const QStringList blank(6, "");
+  const Expect pieces{{}, {}, "open", 1};
+  row(r, Kind::Missing, "error report File not found, no round", {kNotFound, start, "closed"});
+  row(r, Kind::Directory, "error report File access denied, no round", {kDenied, start, "closed"});
+  row(r, Kind::Unreadable, "error report File access denied, no round", {kDenied, start, "closed"});
+  row(r, Kind::Empty, "question empty, five options empty", {{}, blank, "open"});
+  row(r, Kind::EndMark, "question empty, five options empty", {{}, blank, "open"});
+  row(r, Kind::NoCr, "a round of pieces of its one line", pieces);
+  row(r, Kind::LoneLf, "a round of pieces of its one line", pieces);
+  row(r, Kind::Nul, "a round of pieces of the file", pieces);
+  row(r, Kind::Huge, "a round of pieces of its one line", pieces);
+  row(r, Kind::Random, "a round of pieces of the file", pieces);
+  row(r, Kind::Markers, "question empty, five options empty", {{}, blank, "open"});
+  row(r, Kind::CutOff, "a round of pieces of the file", pieces);
+  row(r, Kind::AnyOrder, "a round of pieces of the file", pieces);
+}
+
+// Start-up: the whole create handler with all three files damaged alike.
+void startUpRows() {
+  const Reader r = Reader::StartUp;
+  const Expect all{{}, {"check 0", "check 1", "check 2", "create ran"}, "3 end requests"};
+  row(r, Kind::Missing, "error report File not found, create handler ends",
+      {kNotFound, {"create ended"}, "0 end requests"});
+  row(r, Kind::Directory, "error report File access denied, create handler ends",
+      {kDenied, {"create ended"}, "0 end requests"});
+  row(r, Kind::Unreadable, "error report File access denied, create handler ends",
+      {kDenied, {"create ended"}, "0 end requests"});
+  row(r, Kind::Empty, "three mismatch messages, the program ends", all);
+  row(r, Kind::EndMark, "three mismatch messages, the program ends", all);
+  row(r, Kind::NoCr, "clean start: the sums do not see line breaks",
+      {{}, {"create ran"}, "0 end requests"});
+  row(r, Kind::LoneLf, "three mismatch messages, the program ends", all);
+  row(r, Kind::Nul, "only the dictionary's count differs: one message",
+      {{}, {"check 2", "create ran"}, "1 end requests"});
+  row(r, Kind::Huge, "three mismatch messages, the program ends", all);
+  row(r, Kind::Random, "three mismatch messages, the program ends", all);
+  row(r, Kind::Markers, "three mismatch messages, the program ends", all);
+  row(r, Kind::CutOff, "three mismatch messages, the program ends", all);
+  row(r, Kind::LongDrill, "the exercise file's message",
+      {{}, {"check 0", "create ran"}, "1 end requests"});
+  row(r, Kind::AnyOrder, "three mismatch messages, the program ends", all);
+}
+
 }  // namespace
 
 class HostileFilesTest : public QObject {
@@ -409,180 +440,12 @@ class HostileFilesTest : public QObject {
     QTest::addColumn<Reader>("reader");
     QTest::addColumn<Kind>("kind");
     QTest::addColumn<Expect>("expect");
-    const QStringList notFound{"File not found"}, denied{"File access denied"};
-
-    // Lessons: "*0100" after the first information page.
-    {
-      const Reader r = Reader::Lessons;
-      const Expect kept{{}, {}, "BONVENON"};
-      row(r, Kind::Missing, "error report File not found, view empty, title unchanged",
-          {notFound, {}, "BONVENON"});
-      row(r, Kind::Directory, "error report File access denied, view empty, title unchanged",
-          {denied, {}, "BONVENON"});
-      row(r, Kind::Unreadable, "error report File access denied, view empty, title unchanged",
-          {denied, {}, "BONVENON"});
-      row(r, Kind::Empty, "view empty, title unchanged", kept);
-      row(r, Kind::EndMark, "view empty, title unchanged", kept);
-      row(r, Kind::NoCr, "one line holding only page *I000: view empty, title unchanged", kept);
-      row(r, Kind::LoneLf, "one line holding only page *I000: view empty, title unchanged", kept);
-      row(r, Kind::Nul, "the page with its NULs", {{}, {nul(" Unua paĝo")}, nul("LECIONO UNU")});
-      row(r, Kind::Huge, "view empty, title unchanged", kept);
-      row(r, Kind::Random, "view empty, title unchanged", kept);
-      row(r, Kind::Markers, "view empty, title unchanged", kept);
-      row(r, Kind::CutOff, "what was read up to the end", {{}, {u(" Unua paĝo")}, "LECIONO UNU"});
-      row(r, Kind::AnyOrder, "first key line starts the page, '*' lines hidden, last title",
-          {{}, {" teksto", "  @ ne fino"}, "TRIA"});
-    }
-    // Exercises: set 2 of lesson 1 ("*0102") after the drill of set 1.
-    {
-      const Reader r = Reader::Exercises;
-      const QString ring = "2 3 1 2 3 1 2 3 1 2 3 1", stuck = "1 1 1 1 1 1 1 1 1 1 1 1";
-      const Expect untouched{{}, {"drill", "D1", "R1", "1", ring}, "Drilo unu"};
-      // Read to the end without a block: the old question stays, its count is gone.
-      const Expect emptied{{}, {"drill", "D1", "R1", "1", stuck}, "Drilo unu"};
-      row(r, Kind::Missing, "error report File not found, drill of set 1 unchanged",
-          {notFound, untouched.shown, untouched.label});
-      row(r, Kind::Directory, "error report File access denied, drill of set 1 unchanged",
-          {denied, untouched.shown, untouched.label});
-      row(r, Kind::Unreadable, "error report File access denied, drill of set 1 unchanged",
-          {denied, untouched.shown, untouched.label});
-      row(r, Kind::Empty, "old question shown, stepping stays at 1", emptied);
-      row(r, Kind::EndMark, "old question shown, stepping stays at 1", emptied);
-      row(r, Kind::NoCr, "one line keyed *0101: old question, stepping stays at 1", emptied);
-      row(r, Kind::LoneLf, "one line keyed *0101: old question, stepping stays at 1", emptied);
-      row(r, Kind::Nul, "the reading with its NULs",
-          {{}, {"reading", nul("  Unua linio"), nul(""), nul("Dua linio")}, nul("Legado")});
-      row(r, Kind::Huge, "old question shown, stepping stays at 1", emptied);
-      row(r, Kind::Random, "old question shown, stepping stays at 1", emptied);
-      row(r, Kind::Markers, "old question shown, stepping stays at 1", emptied);
-      row(r, Kind::CutOff, "the reading up to the end",
-          {{}, {"reading", "  Unua linio"}, "Legado"});
-      row(r, Kind::LongDrill, "the first 24 items: 12 questions",
-          {{}, {"drill", "i1", "i2", "1", "2 3 4 5 6 7 8 9 10 11 12 1"}, "longa"});
-      row(r, Kind::AnyOrder, "last block: an end line as title, lines up to the next end",
-          {{}, {"reading", "ero 1", "*0102", "*D", "T:ene"}, ""});
-    }
-    // Dictionary, Esperanto: "kato" after a search for "und".
-    {
-      const Reader r = Reader::SearchEsperanto;
-      const QStringList earlier = {"hundo",   u("»»» (s.) cão, cachorro"),  kSep,
-                                   "hundido", u("»»» (s.) filhote de cão"), kSep};
-      const Expect none{
-          {},
-          {"Ekzakta literkombino ne estis trovata", "|", "La literkombino ne estis trovata!"},
-          "2"};
-      row(r, Kind::Missing, "error report File not found, exact view empty, rest unchanged",
-          {notFound, QStringList{"|"} + earlier, "2"});
-      row(r, Kind::Directory, "error report File access denied, exact view empty, rest unchanged",
-          {denied, QStringList{"|"} + earlier, "2"});
-      row(r, Kind::Unreadable, "error report File access denied, exact view empty, rest unchanged",
-          {denied, QStringList{"|"} + earlier, "2"});
-      row(r, Kind::Empty, "both not-found lines, count unchanged", none);
-      row(r, Kind::EndMark, "both not-found lines, count unchanged", none);
-      row(r, Kind::NoCr, "one hit: the whole file up to the last head",
-          {{},
-           {"Ekzakta literkombino ne estis trovata", "|",
-            u("hundo % (s.) # cão, cachorrohundido % (s.) # filhote de cãoĉapelo % (s.) # "
-              "chapéukato % (s.) # gatoiri % (v.i.) # irvidi"),
-            u("»»» (v.t.) ver"), kSep},
-           "1"});
-      row(r, Kind::LoneLf, "one hit: the whole file up to the last head, on its own lines",
-          {{},
-           {"Ekzakta literkombino ne estis trovata", "|", u("hundo % (s.) # cão, cachorro"),
-            u("hundido % (s.) # filhote de cão"), u("ĉapelo % (s.) # chapéu"), "kato % (s.) # gato",
-            "iri % (v.i.) # ir", "vidi", u("»»» (v.t.) ver"), "", kSep},
-           "1"});
-      row(r, Kind::Nul, "the entry; the NUL trimmed off only where fields are trimmed",
-          {{}, {"kato", u("»»» (s.)gato"), "|", "kato", nul("»»» (s.) gato"), kSep}, "1"});
-      row(r, Kind::Huge, "both not-found lines, count unchanged", none);
-      row(r, Kind::Random, "both not-found lines, count unchanged", none);
-      row(r, Kind::Markers, "both not-found lines, count unchanged", none);
-      row(r, Kind::CutOff, "the cut entry: '#' of the line before, no translation",
-          {{}, {"kato", u("»»» (s"), "|", "kato", u("»»» (s"), kSep}, "1"});
-      row(r, Kind::AnyOrder, "fields cut at the last '%' and '#', kept from line to line",
-          {{},
-           {"kato", u("»»» o %"), "kato", u("»»» (s.)gato"), "|",  //
-            "kato # gato", u("»»»  gato % (s.)"), kSep,            //
-            "kato", u("»»» o %"), kSep,                            //
-            "gato % kato #", u("»»» "), kSep,                      //
-            "kato", u("»»» (s.) gato"), kSep},
-           "4"});
-    }
-    // Dictionary, Portuguese: "gato" after a search for "cão".
-    {
-      const Reader r = Reader::SearchPortuguese;
-      const Expect none{{}, {"Vortoj kun la literkombino ne estis trovataj!"}, "2"};
-      row(r, Kind::Missing, "error report File not found, view empty, count unchanged",
-          {notFound, {}, "2"});
-      row(r, Kind::Directory, "error report File access denied, view empty, count unchanged",
-          {denied, {}, "2"});
-      row(r, Kind::Unreadable, "error report File access denied, view empty, count unchanged",
-          {denied, {}, "2"});
-      row(r, Kind::Empty, "not-found line, count unchanged", none);
-      row(r, Kind::EndMark, "not-found line, count unchanged", none);
-      row(r, Kind::NoCr, "not-found line: only the last translation is searched", none);
-      row(r, Kind::LoneLf, "not-found line: only the last translation is searched", none);
-      row(r, Kind::Nul, "the entry with the NUL in its translation",
-          {{}, {nul("gato"), u("»»» »»» (s.) kato"), kSep}, "1"});
-      row(r, Kind::Huge, "not-found line, count unchanged", none);
-      row(r, Kind::Random, "not-found line, count unchanged", none);
-      row(r, Kind::Markers, "not-found line, count unchanged", none);
-      row(r, Kind::CutOff, "not-found line: the cut line has no translation", none);
-      row(r, Kind::AnyOrder, "translations from the last '#', even before the '%'",
-          {{},
-           {"gato % (s.)", u("»»» »»»  kato # gato"), kSep,  //
-            "gato", u("»»» »»»  # ga"), kSep,                //
-            "gato", u("»»» »»» (s.) kato"), kSep},
-           "3"});
-    }
-    // Quiz: one round.
-    {
-      const Reader r = Reader::Quiz;
-      const QStringList start = {
-          u("Por starti la demandaron, simple klaku sur la ĵetkubon!"), "", "", "", "", ""};
-      const QStringList blank(6, "");
-      const Expect oneLine{{}, {}, "open", 1}, pieces{{}, {}, "open", 2};
-      row(r, Kind::Missing, "error report File not found, no round", {notFound, start, "closed"});
-      row(r, Kind::Directory, "error report File access denied, no round",
-          {denied, start, "closed"});
-      row(r, Kind::Unreadable, "error report File access denied, no round",
-          {denied, start, "closed"});
-      row(r, Kind::Empty, "question empty, five options empty", {{}, blank, "open"});
-      row(r, Kind::EndMark, "question empty, five options empty", {{}, blank, "open"});
-      row(r, Kind::NoCr, "a round of pieces of its one line", oneLine);
-      row(r, Kind::LoneLf, "a round of pieces of its one line", oneLine);
-      row(r, Kind::Nul, "a round of pieces of the file", pieces);
-      row(r, Kind::Huge, "a round of pieces of its one line", oneLine);
-      row(r, Kind::Random, "a round of pieces of the file", pieces);
-      row(r, Kind::Markers, "question empty, five options empty", {{}, blank, "open"});
-      row(r, Kind::CutOff, "a round of pieces of the file", pieces);
-      row(r, Kind::AnyOrder, "a round of pieces of the file", pieces);
-    }
-    // Start-up: the whole create handler with all three files damaged alike.
-    {
-      const Reader r = Reader::StartUp;
-      const Expect all{{}, {"check 0", "check 1", "check 2", "create ran"}, "3 end requests"};
-      row(r, Kind::Missing, "error report File not found, create handler ends",
-          {notFound, {"create ended"}, "0 end requests"});
-      row(r, Kind::Directory, "error report File access denied, create handler ends",
-          {denied, {"create ended"}, "0 end requests"});
-      row(r, Kind::Unreadable, "error report File access denied, create handler ends",
-          {denied, {"create ended"}, "0 end requests"});
-      row(r, Kind::Empty, "three mismatch messages, the program ends", all);
-      row(r, Kind::EndMark, "three mismatch messages, the program ends", all);
-      row(r, Kind::NoCr, "clean start: the sums do not see line breaks",
-          {{}, {"create ran"}, "0 end requests"});
-      row(r, Kind::LoneLf, "three mismatch messages, the program ends", all);
-      row(r, Kind::Nul, "only the dictionary's count differs: one message",
-          {{}, {"check 2", "create ran"}, "1 end requests"});
-      row(r, Kind::Huge, "three mismatch messages, the program ends", all);
-      row(r, Kind::Random, "three mismatch messages, the program ends", all);
-      row(r, Kind::Markers, "three mismatch messages, the program ends", all);
-      row(r, Kind::CutOff, "three mismatch messages, the program ends", all);
-      row(r, Kind::LongDrill, "the exercise file's message",
-          {{}, {"check 0", "create ran"}, "1 end requests"});
-      row(r, Kind::AnyOrder, "three mismatch messages, the program ends", all);
-    }
+    lessonRows();
+    exerciseRows();
+    esperantoSearchRows();
+    portugueseSearchRows();
+    quizRows();
+    startUpRows();
   }
 
   void everyReaderSurvives() {
@@ -593,9 +456,10 @@ class HostileFilesTest : public QObject {
       QSKIP("running as root, which reads a file without read permission anyway");
     WindowFixture f("", reader != Reader::StartUp);
     before(f, reader);
-    for (const char* file : kFiles)
+    for (const char* file : kDataFiles)
       if (reader == Reader::StartUp || file == std::string(fileOf(reader))) plant(kind, file);
-    if (expect.pieces == 2) repeatToManyLines(fileOf(reader));
+    if (expect.pieces > 0)
+      f.form->quiz()->setRandomSource(std::make_unique<ScriptedRandom>(kLinesOneToFive));
     act(f, reader);
     const auto [shown, label] = observe(f, reader);
     QStringList errors;
@@ -603,15 +467,9 @@ class HostileFilesTest : public QObject {
     QCOMPARE(errors, expect.errors);
     QCOMPARE(label, expect.label);
     if (expect.pieces > 0) {
-      std::ifstream in(fileOf(reader), std::ios::binary);
-      const std::string bytes((std::istreambuf_iterator<char>(in)), {});
-      QCOMPARE(shown.size(), 6);
-      bool any = false;
-      for (const QString& s : shown) {
-        QVERIFY2(bytes.find(controls::fromQt(s)) != std::string::npos, qPrintable(s.left(80)));
-        any = any || !s.isEmpty();
-      }
-      QVERIFY(any || expect.pieces == 1);
+      QCOMPARE(shown, quizPieces(fileOf(reader)));
+      QVERIFY2(!shown.join("").isEmpty(), "the round shows something of the file");
+      f.form->quiz()->setRandomSource(std::make_unique<quiz::QuizRandom>(f.platform.seed));
     } else {
       QCOMPARE(shown, expect.shown);
     }
