@@ -124,8 +124,10 @@ CorrelativePanel::CorrelativePanel(QWidget* parent, const CorrelativePanelSetup&
 void CorrelativePanel::showLookup() {
   const int p = prefix_->itemIndex(), s = suffix_->itemIndex();
   if (!validCorrelative(p, s)) return;
-  controls::setCourseText(wordLabel(), CorrelativeWords()[correlativeIndex(p, s)]);
-  controls::setCourseText(meaningLabel(), CorrelativeMeanings()[correlativeIndex(p, s)]);
+  controls::setCourseText(wordLabel(),
+                          CorrelativeWords()[static_cast<size_t>(correlativeIndex(p, s))]);
+  controls::setCourseText(meaningLabel(),
+                          CorrelativeMeanings()[static_cast<size_t>(correlativeIndex(p, s))]);
 }
 
 }  // namespace lessons

@@ -67,7 +67,10 @@ QFrame* sign(QWidget* parent, const char* name, const QColor& color, bool right,
 
 QuizPage::QuizPage(QWidget* parent, controls::EventBoundary& boundary, QuizState& state,
                    uint64_t seed)
-    : QWidget(parent), boundary_(boundary), state_(state), random_(std::make_unique<QuizRandom>(seed)) {
+    : QWidget(parent),
+      boundary_(boundary),
+      state_(state),
+      random_(std::make_unique<QuizRandom>(seed)) {
   controls::setColors(this, QColor(255, 250, 235), colors::kBlack);
   const QFont course = controls::font(FontFace::Course, 9);
   const QFont bold = controls::font(FontFace::Course, 9, true);
@@ -95,8 +98,8 @@ QuizPage::QuizPage(QWidget* parent, controls::EventBoundary& boundary, QuizState
   answerGroup->setItemFont(bold);
   const char* optionNames[kSlots] = {"Label4", "Label5", "Label118", "Label119", "Label120"};
   const char* revealNames[kSlots] = {"Label121", "Label122", "Label123", "Label124", "Label125"};
-  for (int r = 0; r < kSlots; ++r) {
-    const int y = top + r * rowH;
+  for (size_t r = 0; r < kSlots; ++r) {
+    const int y = top + static_cast<int>(r) * rowH;
     options[r] = controls::label(this, optionNames[r], QRect(66, y + 6, 318, 20), "", course,
                                  colors::kBlack);
     reveals[r] = controls::label(this, revealNames[r], QRect(66, y + 26, 318, 18), "", course,
@@ -151,7 +154,7 @@ void QuizPage::onNewRound() {
   rightSign->hide();
   state_.AnswerPosition = round.answerPosition;
   controls::setCourseText(prompt, round.question);
-  for (int r = 0; r < kSlots; ++r) {
+  for (size_t r = 0; r < kSlots; ++r) {
     controls::setCourseText(options[r], round.options[r]);
     controls::setCourseText(reveals[r], round.reveals[r]);
   }

@@ -191,7 +191,8 @@ std::vector<int> sortKey(const std::string& courseHead) {
     return r;
   }();
   std::vector<int> key;
-  for (unsigned char c : courseHead) {
+  for (const char byte : courseHead) {
+    const auto c = static_cast<unsigned char>(byte);
     if (c == ' ' || c == '-' || c == '\'' || c == '.' || c == ',' || c == '!' || c == '?') continue;
     auto it = rank.find(c);
     key.push_back(it != rank.end() ? it->second : 1000 + c);

@@ -91,7 +91,7 @@ TEST(Correlatives, TablesAgreeWithPrefixAndSuffix) {
     for (int s = 0; s < lessons::kSuffixCount; ++s) {
       // Each word is its prefix and suffix, in capitals.
       const std::string built = text::upperCase(lessons::prefixText(p) + lessons::suffixText(s));
-      EXPECT_EQ(words[lessons::correlativeIndex(p, s)], built);
+      EXPECT_EQ(words[static_cast<size_t>(lessons::correlativeIndex(p, s))], built);
     }
   }
   EXPECT_EQ(text::toUtf8(meanings[0]), "o que?");

@@ -24,7 +24,8 @@ TEST(QuizRotation, RowsAndAnswerPosition) {
                {4, {4, 5, 1, 2, 3}, 3},
                {5, {5, 1, 2, 3, 4}, 2}};
   for (const auto& row : table) {
-    for (int r = 1; r <= 5; ++r) EXPECT_EQ(quiz::slotOfRow(row.f, r), row.slots[r - 1]);
+    for (int r = 1; r <= 5; ++r)
+      EXPECT_EQ(quiz::slotOfRow(row.f, r), row.slots[static_cast<size_t>(r - 1)]);
     EXPECT_EQ(quiz::answerPositionFor(row.f), row.answer);
     EXPECT_EQ(quiz::slotOfRow(row.f, row.answer), 1);
   }
@@ -108,7 +109,8 @@ TEST(QuizFairness, EveryRowHoldsTheAnswerAboutEquallyOften) {
   quiz::QuizRandom random(20261222);
   std::array<int, 5> count{};
   const int rounds = 5000;
-  for (int i = 0; i < rounds; ++i) ++count[quiz::DrawQuizRound(random).answerPosition - 1];
+  for (int i = 0; i < rounds; ++i)
+    ++count[static_cast<size_t>(quiz::DrawQuizRound(random).answerPosition - 1)];
   // 1000 expected per row; a bias of a tenth of the rounds would push one row past 1150.
   for (int c : count) {
     EXPECT_GT(c, 850);

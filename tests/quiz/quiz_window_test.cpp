@@ -53,7 +53,7 @@ class QuizWindowTest : public QObject {
     QCOMPARE(controls::courseText(p->prompt), c8("hundo"));
     const char* options[] = {"gato", "ir", "ver", "cão, cachorro", "chapéu"};
     const char* reveals[] = {"(s.) kato", "(v.i.) iri", "(v.t.) vidi", "(s.) hundo", "(s.) ĉapelo"};
-    for (int r = 0; r < 5; ++r) {
+    for (size_t r = 0; r < 5; ++r) {
       QCOMPARE(controls::courseText(p->options[r]), c8(options[r]));
       QCOMPARE(controls::courseText(p->reveals[r]), c8(reveals[r]));
     }

@@ -109,8 +109,9 @@ class ShippedWindowTest : public QObject {
       QCOMPARE(controls::courseText(quiz->prompt), fields(1).head);
       for (int r = 1; r <= 5; ++r) {
         const auto f = fields(quiz::slotOfRow(firstSlot, r));
-        QCOMPARE(controls::courseText(quiz->options[r - 1]), f.translation);
-        QCOMPARE(controls::courseText(quiz->reveals[r - 1]), f.middle + " " + f.head);
+        QCOMPARE(controls::courseText(quiz->options[static_cast<size_t>(r - 1)]), f.translation);
+        QCOMPARE(controls::courseText(quiz->reveals[static_cast<size_t>(r - 1)]),
+                 f.middle + " " + f.head);
       }
       quiz->answerGroup->button(round % 5)->click();
       for (QLabel* l : quiz->reveals) QVERIFY(!l->isHidden());
