@@ -43,8 +43,8 @@ std::string mismatchMessage(int check, const std::string& address, int32_t sum) 
   return message;
 }
 
-void CheckDataFiles(controls::Platform& platform) {
-  const controls::ExpectedSums expected = platform.expectedSums();
+void CheckDataFiles(platform::Platform& platform) {
+  const platform::ExpectedSums expected = platform.expectedSums();
   const int32_t want[3] = {expected.exerciseByteSum, expected.lessonByteSum,
                            expected.dictionaryCharCount};
   for (int check = 0; check < 3; ++check) {

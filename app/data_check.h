@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "controls/platform.h"
+#include "platform/platform.h"
 
 namespace app {
 
@@ -16,6 +16,6 @@ const std::string& contactAddress();
 
 // Shows a message and asks the program to end for every file that differs; a file that
 // cannot be read ends the check there with the I/O error.
-void CheckDataFiles(controls::Platform& platform);
+void CheckDataFiles(platform::Platform& platform);
 
 }  // namespace app

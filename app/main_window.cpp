@@ -35,7 +35,7 @@ enum Step {
 };
 }  // namespace
 
-TForm1::TForm1(controls::Platform& platform)
+TForm1::TForm1(platform::Platform& platform)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint),
       platform_(platform),
@@ -67,10 +67,10 @@ TForm1::TForm1(controls::Platform& platform)
     tabs->addTab(sheets_[i], captions[i]);
   }
   tabs->setCurrentIndex(0);
-  connect(tabs, &QTabWidget::currentChanged, this, [this](int index) {
-    buildPage(index);
-    boundary_.run([this] { onTabChanged(); });
-  });
+  // The page is built before the handler runs, whatever the handler does.
+  connect(tabs, &QTabWidget::currentChanged, this, [this](int index) { buildPage(index); });
+  controls::connectHandler(tabs, &QTabWidget::currentChanged, boundary_,
+                           [this] { onTabChanged(); });
 }
 
 TForm1::~TForm1() = default;

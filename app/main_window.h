@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "controls/event_boundary.h"
-#include "controls/platform.h"
 #include "exercises/exercise_file.h"
 #include "lessons/lesson_file.h"
 #include "module_state.h"
+#include "platform/platform.h"
 
 namespace lessons {
 class LessonsPage;
@@ -39,7 +39,7 @@ inline constexpr const char* kCaption = "Tavoko (Portugala Lingvo) - Brelunda (1
 
 class TForm1 : public QWidget {
  public:
-  explicit TForm1(controls::Platform& platform);
+  explicit TForm1(platform::Platform& platform);
   ~TForm1() override;
 
   // Runs the create handler at the event boundary, as the window's creation does.
@@ -91,7 +91,7 @@ class TForm1 : public QWidget {
   QWidget* sheets_[7] = {};
   QWidget* pages_[7] = {};  // a page once built
 
-  controls::Platform& platform_;
+  platform::Platform& platform_;
   controls::EventBoundary boundary_;
   ModuleState state_;
   StartUp startUp_;

@@ -15,7 +15,7 @@ void setUpApplication() {
   QApplication::setWindowIcon(appIcon());
 }
 
-int run(QApplication& application, controls::Platform& platform) {
+int run(QApplication& application, platform::Platform& platform) {
   TForm1 form(platform);
   form.create();
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {

@@ -1,7 +1,7 @@
 #pragma once
 #include <QApplication>
 
-#include "controls/platform.h"
+#include "platform/platform.h"
 
 namespace app {
 
@@ -12,6 +12,6 @@ void setUpApplication();
 // Start-up after the application object exists: the window is created, its create
 // handler runs, it is shown centred with "Informoj" in front, and the event loop runs
 // until the window closes or an end request takes effect.
-int run(QApplication& application, controls::Platform& platform);
+int run(QApplication& application, platform::Platform& platform);
 
 }  // namespace app

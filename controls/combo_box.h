@@ -4,8 +4,10 @@
 // Typing leaves no entry selected (item index -1).
 #include <QComboBox>
 #include <functional>
+
 #include <string>
 #include <vector>
+#include "event_boundary.h"
 
 namespace controls {
 
@@ -16,12 +18,12 @@ class ComboBox : public QComboBox {
   int itemIndex() const { return index_; }
   // Program selection: no handler runs.
   void selectItem(int index);
-  void setOnChange(std::function<void()> handler) { onChange_ = std::move(handler); }
+  void setOnChange(Handler handler) { onChange_ = std::move(handler); }
   std::string courseText() const;
 
  private:
   int index_ = -1;
-  std::function<void()> onChange_;
+  Handler onChange_;
 };
 
 }  // namespace controls

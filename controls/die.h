@@ -3,6 +3,8 @@
 #include <QWidget>
 #include <functional>
 
+#include "event_boundary.h"
+
 namespace controls {
 
 class Die : public QWidget {
@@ -10,7 +12,7 @@ class Die : public QWidget {
   Die(QWidget* parent, int face);
   int face() const { return face_; }
   void setFace(int face);
-  void setOnClick(std::function<void()> handler) { onClick_ = std::move(handler); }
+  void setOnClick(Handler handler) { onClick_ = std::move(handler); }
   // A new face, never the one shown, from one draw in 0..4.
   static int nextFace(int current, int draw);
 
@@ -21,7 +23,7 @@ class Die : public QWidget {
 
  private:
   int face_;
-  std::function<void()> onClick_;
+  Handler onClick_;
 };
 
 }  // namespace controls

@@ -1,10 +1,13 @@
 #include "event_boundary.h"
 
-#include <exception>
-
-#include "platform.h"
+#include "platform/platform.h"
+#include "text/io_error.h"
 
 namespace controls {
+
+void Handler::operator()() const {
+  if (boundary_) boundary_->run(fn_);
+}
 
 void EventBoundary::run(const std::function<void()>& handler) {
   const bool propagate = depth_ > 0 && creating_;
@@ -19,7 +22,7 @@ void EventBoundary::run(const std::function<void()>& handler) {
   }
   try {
     handler();
-  } catch (const std::exception& e) {
+  } catch (const text::IoError& e) {
     platform_.errorReport(e.what());
   }
 }

@@ -1,25 +1,55 @@
 #pragma once
-// Every handler runs through here. A failure of a handler the learner set off is
-// reported and the window goes on; a failure of a handler nested in another one is
-// reported at that level too, except while the window is being created, where it ends
-// the create handler.
+// Every handler runs through here: the controls accept only handlers made by a boundary,
+// and Qt signals reach handlers through connectHandler, so no handler can run outside it.
+// A data file that fails in a handler the learner set off is reported and the window goes
+// on; one failing in a handler nested in another is reported at that level too, except
+// while the window is being created, where it ends the create handler. Anything else is a
+// bug and is left to reach the test or the crash handler.
+#include <QObject>
 #include <functional>
+#include <utility>
+
+namespace platform {
+class Platform;
+}
 
 namespace controls {
 
-class Platform;
+class EventBoundary;
+
+// A handler bound to its boundary; calling it runs the handler inside the boundary.
+class Handler {
+ public:
+  Handler() = default;
+  void operator()() const;
+  explicit operator bool() const { return boundary_ != nullptr; }
+
+ private:
+  friend class EventBoundary;
+  Handler(EventBoundary* boundary, std::function<void()> fn)
+      : boundary_(boundary), fn_(std::move(fn)) {}
+  EventBoundary* boundary_ = nullptr;
+  std::function<void()> fn_;
+};
 
 class EventBoundary {
  public:
-  explicit EventBoundary(Platform& platform) : platform_(platform) {}
+  explicit EventBoundary(platform::Platform& platform) : platform_(platform) {}
+  Handler handler(std::function<void()> fn) { return Handler(this, std::move(fn)); }
   void run(const std::function<void()>& handler);
   void setCreating(bool creating) { creating_ = creating; }
-  bool creating() const { return creating_; }
 
  private:
-  Platform& platform_;
+  platform::Platform& platform_;
   int depth_ = 0;
   bool creating_ = false;
 };
+
+// Connects a Qt signal of `sender` to a handler run inside the boundary.
+template <typename Sender, typename Signal>
+QMetaObject::Connection connectHandler(Sender* sender, Signal signal, EventBoundary& boundary,
+                                       std::function<void()> fn) {
+  return QObject::connect(sender, signal, sender, [h = boundary.handler(std::move(fn))] { h(); });
+}
 
 }  // namespace controls

@@ -1,24 +1,24 @@
 #pragma once
 // The platform services of a running program: real modal boxes, the event loop's end,
 // a seed from the clock.
-#include "platform.h"
+#include "platform/platform.h"
 
 namespace controls {
 
 inline constexpr const char* kApplicationTitle = "Tavoko - Brelunda";
 
-class QtPlatform : public Platform {
+class QtPlatform : public platform::Platform {
  public:
-  explicit QtPlatform(ExpectedSums sums) : sums_(sums) {}
+  explicit QtPlatform(platform::ExpectedSums sums) : sums_(sums) {}
   void messageDialog(const std::string& courseText) override;
   void errorReport(const std::string& message) override;
   void endRequest() override;
   bool endRequested() const override { return endRequested_; }
   uint64_t randomSeed() override;
-  ExpectedSums expectedSums() const override { return sums_; }
+  platform::ExpectedSums expectedSums() const override { return sums_; }
 
  private:
-  ExpectedSums sums_;
+  platform::ExpectedSums sums_;
   bool endRequested_ = false;
 };
 

@@ -4,8 +4,10 @@
 // item that is already selected runs nothing.
 #include <QGroupBox>
 #include <functional>
+
 #include <string>
 #include <vector>
+#include "event_boundary.h"
 
 class QButtonGroup;
 class QRadioButton;
@@ -23,7 +25,7 @@ class RadioGroup : public QGroupBox {
   void selectItem(int index);
   // Clears the selection without running the handler (a new quiz round).
   void clearSelection();
-  void setOnClick(std::function<void()> handler) { onClick_ = std::move(handler); }
+  void setOnClick(Handler handler) { onClick_ = std::move(handler); }
   int count() const { return static_cast<int>(buttons_.size()); }
   QRadioButton* button(int index) const { return buttons_.at(static_cast<size_t>(index)); }
   void setItemFont(const QFont& font);
@@ -38,7 +40,7 @@ class RadioGroup : public QGroupBox {
   std::vector<QRadioButton*> buttons_;
   QButtonGroup* group_;
   int index_ = -1;
-  std::function<void()> onClick_;
+  Handler onClick_;
 };
 
 }  // namespace controls

@@ -6,18 +6,20 @@
 #include <QSpinBox>
 #include <functional>
 
+#include "event_boundary.h"
+
 namespace controls {
 
 class SpinEdit : public QSpinBox {
  public:
   SpinEdit(QWidget* parent, int minimum, int maximum, int value);
-  void setOnChange(std::function<void()> handler) { onChange_ = std::move(handler); }
+  void setOnChange(Handler handler) { onChange_ = std::move(handler); }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  std::function<void()> onChange_;
+  Handler onChange_;
 };
 
 }  // namespace controls

@@ -104,8 +104,7 @@ DictionaryPage::DictionaryPage(QWidget* parent, controls::EventBoundary& boundar
       controls::toQt(courseLiteral("Okazaĵoj en la portugala lingvo")));
   for (auto* v : {exactView, occurrenceView, portugueseView}) v->setFont(course);
 
-  connect(searchButton, &QToolButton::clicked, this,
-          [this] { boundary_.run([this] { onSearch(); }); });
+  controls::connectHandler(searchButton, &QToolButton::clicked, boundary_, [this] { onSearch(); });
 }
 
 void DictionaryPage::onSearch() {

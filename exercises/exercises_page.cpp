@@ -26,7 +26,7 @@ std::vector<std::string> setItems() {
 }  // namespace
 
 ExercisesPage::ExercisesPage(QWidget* parent, controls::EventBoundary& boundary,
-                             controls::Platform& platform, ExerciseState& state,
+                             platform::Platform& platform, ExerciseState& state,
                              text::DataFile& dataFile)
     : QWidget(parent),
       boundary_(boundary),
@@ -87,12 +87,12 @@ ExercisesPage::ExercisesPage(QWidget* parent, controls::EventBoundary& boundary,
   nextButton->setToolTip("Al la sekvanta demando.");
   nextButton->setAccessibleName("Sekvanta demando");
 
-  setSelector->setOnClick([this] { boundary_.run([this] { onSetChosen(); }); });
-  lessonSelector->setOnChange([this] { boundary_.run([this] { onLessonChosen(); }); });
-  connect(nextButton, &QPushButton::clicked, this,
-          [this] { boundary_.run([this] { onNextQuestion(); }); });
-  connect(answerButton, &QPushButton::clicked, this,
-          [this] { boundary_.run([this] { onShowAnswer(); }); });
+  setSelector->setOnClick(boundary_.handler([this] { onSetChosen(); }));
+  lessonSelector->setOnChange(boundary_.handler([this] { onLessonChosen(); }));
+  controls::connectHandler(nextButton, &QPushButton::clicked, boundary_,
+                           [this] { onNextQuestion(); });
+  controls::connectHandler(answerButton, &QPushButton::clicked, boundary_,
+                           [this] { onShowAnswer(); });
 }
 
 std::vector<QWidget*> ExercisesPage::drillControls() const {

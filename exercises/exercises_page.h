@@ -9,16 +9,16 @@
 #include "controls/combo_box.h"
 #include "controls/event_boundary.h"
 #include "controls/line_view.h"
-#include "controls/platform.h"
 #include "controls/radio_group.h"
 #include "exercise_state.h"
+#include "platform/platform.h"
 #include "text/data_file.h"
 
 namespace exercises {
 
 class ExercisesPage : public QWidget {
  public:
-  ExercisesPage(QWidget* parent, controls::EventBoundary& boundary, controls::Platform& platform,
+  ExercisesPage(QWidget* parent, controls::EventBoundary& boundary, platform::Platform& platform,
                 ExerciseState& state, text::DataFile& dataFile);
 
   void onSetChosen();
@@ -49,7 +49,7 @@ class ExercisesPage : public QWidget {
   void setAnswerColor(const QColor& c);
 
   controls::EventBoundary& boundary_;
-  controls::Platform& platform_;
+  platform::Platform& platform_;
   ExerciseState& state_;
   text::DataFile& dataFile_;
 };

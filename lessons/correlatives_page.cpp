@@ -46,10 +46,8 @@ CorrelativesPage::CorrelativesPage(QWidget* parent, controls::EventBoundary& bou
   controls::setCourseText(correlativePanel->prefixLabel(), prefixText(0));
   controls::setCourseText(correlativePanel->suffixLabel(), suffixText(0));
   controls::setCourseText(correlativePanel->wordLabel(), CorrelativeWords()[0]);
-  correlativePanel->prefixGroup()->setOnClick(
-      [this] { boundary_.run([this] { onPrefixChosen(); }); });
-  correlativePanel->suffixGroup()->setOnClick(
-      [this] { boundary_.run([this] { onSuffixChosen(); }); });
+  correlativePanel->prefixGroup()->setOnClick(boundary_.handler([this] { onPrefixChosen(); }));
+  correlativePanel->suffixGroup()->setOnClick(boundary_.handler([this] { onSuffixChosen(); }));
 }
 
 void CorrelativesPage::onPrefixChosen() {

@@ -90,13 +90,11 @@ LessonsPage::LessonsPage(QWidget* parent, controls::EventBoundary& boundary, Les
   correlativePanel->hide();
   correlativePanel->pronounFrame()->hide();
   correlativePanel->adverbFrame()->hide();
-  correlativePanel->prefixGroup()->setOnClick(
-      [this] { boundary_.run([this] { onPrefixChosen(); }); });
-  correlativePanel->suffixGroup()->setOnClick(
-      [this] { boundary_.run([this] { onSuffixChosen(); }); });
+  correlativePanel->prefixGroup()->setOnClick(boundary_.handler([this] { onPrefixChosen(); }));
+  correlativePanel->suffixGroup()->setOnClick(boundary_.handler([this] { onSuffixChosen(); }));
 
-  lessonSelector->setOnChange([this] { boundary_.run([this] { onLessonChosen(); }); });
-  pageSelector->setOnChange([this] { boundary_.run([this] { onPageChanged(); }); });
+  lessonSelector->setOnChange(boundary_.handler([this] { onLessonChosen(); }));
+  pageSelector->setOnChange(boundary_.handler([this] { onPageChanged(); }));
 }
 
 void LessonsPage::setTitle(QLineEdit* title, const std::string& course) {

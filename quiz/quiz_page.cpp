@@ -136,15 +136,15 @@ QuizPage::QuizPage(QWidget* parent, controls::EventBoundary& boundary, QuizState
   hiddenMemo = controls::make<QPlainTextEdit>(this, "Memo1", QRect(200, 338, 100, 30));
   hiddenMemo->hide();
 
-  die->setOnClick([this] { boundary_.run([this] { onNewRound(); }); });
-  connect(newQuestionButton, &QPushButton::clicked, this,
-          [this] { boundary_.run([this] { onNewRound(); }); });
-  answerGroup->setOnClick([this] {
+  die->setOnClick(boundary_.handler([this] { onNewRound(); }));
+  controls::connectHandler(newQuestionButton, &QPushButton::clicked, boundary_,
+                           [this] { onNewRound(); });
+  answerGroup->setOnClick(boundary_.handler([this] {
     // Clearing at a new round selects nothing and so runs nothing.
-    if (answerGroup->itemIndex() >= 0) boundary_.run([this] { onAnswerChosen(); });
-  });
-  connect(resetButton, &QPushButton::clicked, this,
-          [this] { boundary_.run([this] { onResetScore(); }); });
+    if (answerGroup->itemIndex() >= 0) onAnswerChosen();
+  }));
+  controls::connectHandler(resetButton, &QPushButton::clicked, boundary_,
+                           [this] { onResetScore(); });
 }
 
 void QuizPage::onNewRound() {

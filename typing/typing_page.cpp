@@ -91,9 +91,8 @@ TypingPage::TypingPage(QWidget* parent, controls::EventBoundary& boundary,
   setTabOrder(pad, clearButton);
   setTabOrder(clearButton, copyButton);
 
-  connect(clearButton, &QToolButton::clicked, this,
-          [this] { boundary_.run([this] { onClear(); }); });
-  connect(copyButton, &QToolButton::clicked, this, [this] { boundary_.run([this] { onCopy(); }); });
+  controls::connectHandler(clearButton, &QToolButton::clicked, boundary_, [this] { onClear(); });
+  controls::connectHandler(copyButton, &QToolButton::clicked, boundary_, [this] { onCopy(); });
 }
 
 void TypingPage::onClear() {

@@ -18,12 +18,15 @@
 class ControlsTest : public QObject {
   Q_OBJECT
 
+  testing_support::FakePlatform platform_;
+  controls::EventBoundary boundary_{platform_};
+
  private slots:
   void radioGroupRunsItsHandlerForEveryChange() {
     QWidget parent;
     controls::RadioGroup group(&parent, "G", {"a", "b", "c"});
     std::vector<int> seen;
-    group.setOnClick([&] { seen.push_back(group.itemIndex()); });
+    group.setOnClick(boundary_.handler([&] { seen.push_back(group.itemIndex()); }));
     QCOMPARE(group.itemIndex(), -1);
     group.setItemIndex(1);  // by the program
     group.setItemIndex(1);  // already selected: nothing
@@ -69,7 +72,7 @@ class ControlsTest : public QObject {
     QWidget parent;
     controls::SpinEdit spin(&parent, 0, 10, 10);
     std::vector<int> seen;
-    spin.setOnChange([&] { seen.push_back(spin.value()); });
+    spin.setOnChange(boundary_.handler([&] { seen.push_back(spin.value()); }));
     spin.setValue(10);  // the shown value: nothing
     spin.setValue(0);
     parent.show();
@@ -86,7 +89,7 @@ class ControlsTest : public QObject {
     QWidget parent;
     controls::SpinEdit spin(&parent, 0, 10, 0);
     int changes = 0;
-    spin.setOnChange([&] { ++changes; });
+    spin.setOnChange(boundary_.handler([&] { ++changes; }));
     for (int i = 0; i < 12; ++i) spin.stepUp();
     QCOMPARE(changes, 10);
     QCOMPARE(spin.value(), 10);
@@ -96,7 +99,7 @@ class ControlsTest : public QObject {
     QWidget parent;
     controls::ComboBox box(&parent, {"Informoj", "Leciono 01", "Leciono 02"}, "Informoj");
     std::vector<int> seen;
-    box.setOnChange([&] { seen.push_back(box.itemIndex()); });
+    box.setOnChange(boundary_.handler([&] { seen.push_back(box.itemIndex()); }));
     box.selectItem(0);  // by the program: nothing
     QCOMPARE(box.itemIndex(), 0);
     parent.show();
@@ -152,6 +155,20 @@ class ControlsTest : public QObject {
     boundary.run(failing);
     QVERIFY(steps.empty());
     QCOMPARE(platform.errors().size(), size_t(2));
+  }
+
+  void aProgrammingErrorIsNotReportedAsAFileFailure() {
+    testing_support::FakePlatform platform;
+    controls::EventBoundary boundary(platform);
+    const auto handler = boundary.handler([] { (void)std::string("ab").at(5); });
+    bool escaped = false;
+    try {
+      handler();
+    } catch (const std::out_of_range&) {
+      escaped = true;
+    }
+    QVERIFY(escaped);
+    QVERIFY(platform.shown.empty());
   }
 };
 

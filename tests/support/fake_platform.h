@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "controls/platform.h"
+#include "platform/platform.h"
 
 namespace testing_support {
 
-class FakePlatform : public controls::Platform {
+class FakePlatform : public platform::Platform {
  public:
   struct Shown {
     bool error;        // error report, or message dialog
@@ -18,7 +18,7 @@ class FakePlatform : public controls::Platform {
   void endRequest() override { ++endRequests; }
   bool endRequested() const override { return endRequests > 0; }
   uint64_t randomSeed() override { return seed; }
-  controls::ExpectedSums expectedSums() const override { return sums; }
+  platform::ExpectedSums expectedSums() const override { return sums; }
 
   std::vector<std::string> errors() const {
     std::vector<std::string> out;
@@ -36,7 +36,7 @@ class FakePlatform : public controls::Platform {
   std::vector<Shown> shown;
   int endRequests = 0;
   uint64_t seed = 1;
-  controls::ExpectedSums sums{0, 0, 0};
+  platform::ExpectedSums sums{0, 0, 0};
 };
 
 }  // namespace testing_support

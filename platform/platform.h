@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-namespace controls {
+namespace platform {
 
 struct ExpectedSums {
   int32_t exerciseByteSum;
@@ -26,4 +26,4 @@ class Platform {
   virtual ExpectedSums expectedSums() const = 0;
 };
 
-}  // namespace controls
+}  // namespace platform
