@@ -1,7 +1,6 @@
 #include "main_window.h"
 
 #include <QEvent>
-#include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -23,16 +22,6 @@ namespace app {
 namespace {
 enum Tab { kInfo, kLessons, kExercises, kCorrelatives, kDictionary, kQuiz, kTyping };
 
-// The create handler's steps, numbered as it takes them.
-enum Step {
-  kExerciseLesson = 1,  // "Leciono 1" in the exercise lesson selector
-  kExerciseSet,         // set 1, which loads exercise set "*0101"
-  kCheck,               // the data-file check
-  kFirstCorrelative,    // the first correlative on the "Korelativoj" tab
-  kPageSelector,        // the page selector from 10 to 0, which asks for the key "*00"
-  kLessonSelector,      // "Informoj" in the lesson selector, then PageKey "*I000"
-  kQuizGroup,           // the quiz answer group disabled
-};
 }  // namespace
 
 TForm1::TForm1(platform::Platform& platform)
@@ -81,49 +70,39 @@ void TForm1::create() {
   boundary_.setCreating(false);
   created_ = true;
   for (int tab = kLessons; tab <= kTyping; ++tab)
-    if (pageBuilt(tab)) showStartUp(tab);
+    if (pageBuilt(tab)) applyStartUp(tab);
 }
 
 void TForm1::onCreate() {
-  // The pages' own steps are noted and shown on each page as it is built; reading the
-  // files and the check happen here, where a failure ends the handler at its step.
-  startUp_.reached = kExerciseSet;  // "Leciono 1" was chosen just before
-  startUp_.exerciseSet = exercises::loadExerciseSet(state_.exercises, state_.sharedFile, 0, 0, {});
-  startUp_.reached = kCheck;
+  // The steps in their order; what a step does to a page is noted for the page to show
+  // when it exists. The reads and the check run here, so a failure ends the handler at
+  // its step, with the steps before it already noted.
+  startUp_.exercises.lessonChosen = true;  // "Leciono 1"
+  startUp_.exercises.setChosen = true;     // set 1, whose handler loads "*0101"
+  startUp_.exercises.blocks =
+      exercises::loadExerciseSet(state_.exercises, state_.sharedFile, 0, 0, {});
   CheckDataFiles(platform_);
-  startUp_.reached = kPageSelector;  // the first correlative was shown just before
-  startUp_.pageKey = lessons::selectPage(state_.lessons, 0);
-  startUp_.page = lessons::readLessonPage(state_.lessons, startUp_.pageKey);
-  state_.lessons.PageKey = "*I000";
-  startUp_.reached = kQuizGroup;  // every step ran
+  startUp_.correlatives.firstCorrelativeShown = true;
+  startUp_.lessons.pageSelectorReset = true;  // from 10 to 0: asks for the key "*00"
+  startUp_.lessons.pageKey = lessons::selectPage(state_.lessons, 0);
+  startUp_.lessons.page = lessons::readLessonPage(state_.lessons, startUp_.lessons.pageKey);
+  startUp_.lessons.informationChosen = true;
+  state_.lessons.PageKey = lessons::kFirstPageKey;
+  startUp_.quiz.answersDisabled = true;
 }
 
-void TForm1::showStartUp(int tab) {
-  const int reached = startUp_.reached;
+void TForm1::applyStartUp(int tab) {
   switch (tab) {
     case kLessons:
-      if (reached >= kPageSelector) {
-        const QSignalBlocker quiet(lessons_->pageSelector);
-        lessons_->pageSelector->setValue(0);
-      }
-      if (startUp_.page)
-        lessons_->showScannedPage(lessons_->lessonView, lessons_->lessonTitle, startUp_.pageKey,
-                                  *startUp_.page);
-      if (reached >= kLessonSelector) lessons_->lessonSelector->selectItem(0);
-      break;
+      return lessons_->applyStartUp(startUp_.lessons);
     case kExercises:
-      if (reached >= kExerciseLesson) exercises_->lessonSelector->selectItem(0);
-      if (reached >= kExerciseSet) exercises_->setSelector->selectItem(0);
-      if (startUp_.exerciseSet) exercises_->showExerciseBlocks(*startUp_.exerciseSet);
-      break;
+      return exercises_->applyStartUp(startUp_.exercises);
     case kCorrelatives:
-      if (reached >= kFirstCorrelative) correlatives_->showFirstCorrelative();
-      break;
+      return correlatives_->applyStartUp(startUp_.correlatives);
     case kQuiz:
-      if (reached >= kQuizGroup) quiz_->answerGroup->setEnabled(false);
-      break;
+      return quiz_->applyStartUp(startUp_.quiz);
     default:
-      break;
+      return;
   }
 }
 
@@ -154,7 +133,7 @@ void TForm1::buildPage(int tab) {
       break;
   }
   pages_[tab] = page;
-  if (created_) showStartUp(tab);
+  if (created_) applyStartUp(tab);
   sheet->layout()->addWidget(page);
   page->show();
 }

@@ -7,27 +7,16 @@
 #include <vector>
 
 #include "controls/event_boundary.h"
+#include "dictionary/dictionary_page.h"
 #include "exercises/exercise_file.h"
+#include "exercises/exercises_page.h"
+#include "lessons/correlatives_page.h"
 #include "lessons/lesson_file.h"
+#include "lessons/lessons_page.h"
 #include "module_state.h"
 #include "platform/platform.h"
-
-namespace lessons {
-class LessonsPage;
-class CorrelativesPage;
-}  // namespace lessons
-namespace exercises {
-class ExercisesPage;
-}
-namespace dictionary {
-class DictionaryPage;
-}
-namespace quiz {
-class QuizPage;
-}
-namespace typing {
-class TypingPage;
-}
+#include "quiz/quiz_page.h"
+#include "typing/typing_page.h"
 
 namespace app {
 
@@ -73,21 +62,19 @@ class TForm1 : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // What the create handler did to the pages not built yet. The steps that can fail (the
-  // file reads and the check) run in the handler itself, in their order.
+  // What the create handler did to the pages, shown by each page when it exists.
   struct StartUp {
-    int reached = 0;  // the last step begun; 0 before the handler runs
-    std::optional<std::vector<exercises::ExerciseBlock>> exerciseSet;
-    std::string pageKey;
-    std::optional<lessons::PageScan> page;
+    lessons::LessonsPage::StartUp lessons;
+    exercises::ExercisesPage::StartUp exercises;
+    lessons::CorrelativesPage::StartUp correlatives;
+    quiz::QuizPage::StartUp quiz;
   };
 
   void buildPage(int tab);
   void buildNextPageLater();
   template <typename Page>
   Page* built(int tab, Page* const& page);
-  // Shows on a page what the create handler did to it.
-  void showStartUp(int tab);
+  void applyStartUp(int tab);
   QWidget* sheets_[7] = {};
   QWidget* pages_[7] = {};  // a page once built
 

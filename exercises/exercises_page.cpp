@@ -127,6 +127,12 @@ void ExercisesPage::onSetChosen() {
                                      [this] { readingView->clearLines(); }));
 }
 
+void ExercisesPage::applyStartUp(const StartUp& startUp) {
+  if (startUp.lessonChosen) lessonSelector->selectItem(0);
+  if (startUp.setChosen) setSelector->selectItem(0);
+  if (startUp.blocks) showExerciseBlocks(*startUp.blocks);
+}
+
 void ExercisesPage::showExerciseBlocks(const std::vector<ExerciseBlock>& blocks) {
   // Every block of the key shows in file order; the last one decides what is visible.
   for (const ExerciseBlock& block : blocks) {

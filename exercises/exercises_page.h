@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <optional>
 #include <vector>
 
 #include "controls/combo_box.h"
@@ -23,6 +24,15 @@ class ExercisesPage : public QWidget {
 
   void onSetChosen();
   void onLessonChosen();
+
+  // What the create handler did to this page, recorded while the page may not exist yet.
+  struct StartUp {
+    bool lessonChosen = false;                         // "Leciono 1"
+    bool setChosen = false;                            // set 1, whose handler loaded "*0101"
+    std::optional<std::vector<ExerciseBlock>> blocks;  // what that load read
+  };
+  // Shows what the create handler left, as it would have shown it; runs no handler.
+  void applyStartUp(const StartUp& startUp);
   void onNextQuestion();
   void onShowAnswer();
 

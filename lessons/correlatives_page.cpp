@@ -62,7 +62,8 @@ void CorrelativesPage::onSuffixChosen() {
   correlativePanel->showLookup();
 }
 
-void CorrelativesPage::showFirstCorrelative() {
+void CorrelativesPage::applyStartUp(const StartUp& startUp) {
+  if (!startUp.firstCorrelativeShown) return;
   controls::setCourseText(correlativePanel->wordLabel(), CorrelativeWords()[0]);
   controls::setCourseText(correlativePanel->meaningLabel(), CorrelativeMeanings()[0]);
 }

@@ -13,8 +13,12 @@ class CorrelativesPage : public QWidget {
 
   void onPrefixChosen();
   void onSuffixChosen();
-  // The create handler's step: the first correlative and its meaning.
-  void showFirstCorrelative();
+  // What the create handler did to this page, recorded while the page may not exist yet.
+  struct StartUp {
+    bool firstCorrelativeShown = false;  // the first correlative and its meaning
+  };
+  // Shows what the create handler left, as it would have shown it; runs no handler.
+  void applyStartUp(const StartUp& startUp);
 
   CorrelativePanel* correlativePanel;
 

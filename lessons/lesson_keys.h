@@ -6,6 +6,9 @@
 
 namespace lessons {
 
+// The first information page, where the lesson tab starts.
+inline constexpr const char* kFirstPageKey = "*I000";
+
 // Entry index -1..12: "I0" for 0, two digits below 10, "0-1" for no entry.
 std::string LessonCode(int entryIndex);
 // Page value 0..10: two digits.

@@ -1,5 +1,7 @@
 #include "lessons_page.h"
 
+#include <QSignalBlocker>
+
 #include "controls/qt_text.h"
 #include "controls/widgets.h"
 #include "correlatives.h"
@@ -114,7 +116,7 @@ void LessonsPage::onPageChanged() {
 
 void LessonsPage::onTabChanged() {
   if (pageSelector->value() != 0 || lessonSelector->itemIndex() != 0) return;
-  state_.PageKey = "*I000";
+  state_.PageKey = kFirstPageKey;
   state_.PageCode = "00";
   state_.LessonCode = "00";
   ShowLessonPage(lessonView, lessonTitle, state_.PageKey);
@@ -124,6 +126,15 @@ void LessonsPage::ShowLessonPage(controls::LineView* view, QLineEdit* title,
                                  const std::string& key) {
   view->clearLines();
   showScannedPage(view, title, key, readLessonPage(state_, key));
+}
+
+void LessonsPage::applyStartUp(const StartUp& startUp) {
+  if (startUp.pageSelectorReset) {
+    const QSignalBlocker quiet(pageSelector);
+    pageSelector->setValue(0);
+  }
+  if (startUp.page) showScannedPage(lessonView, lessonTitle, startUp.pageKey, *startUp.page);
+  if (startUp.informationChosen) lessonSelector->selectItem(0);
 }
 
 void LessonsPage::showScannedPage(controls::LineView* view, QLineEdit* title,

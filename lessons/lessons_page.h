@@ -3,6 +3,8 @@
 // and the correlative panel that covers the view on three pages of lesson 6.
 #include <QFrame>
 #include <QLineEdit>
+#include <optional>
+#include <string>
 
 #include "controls/combo_box.h"
 #include "controls/event_boundary.h"
@@ -16,6 +18,14 @@ namespace lessons {
 
 class LessonsPage : public QWidget {
  public:
+  // What the create handler did to this page, recorded while the page may not exist yet.
+  struct StartUp {
+    bool pageSelectorReset = false;  // the page selector from 10 to 0
+    std::string pageKey;             // the key that reset asked for
+    std::optional<PageScan> page;    // what the reader found for it
+    bool informationChosen = false;  // "Informoj" in the lesson selector
+  };
+
   LessonsPage(QWidget* parent, controls::EventBoundary& boundary, LessonState& state);
 
   // Handlers.
@@ -31,6 +41,8 @@ class LessonsPage : public QWidget {
   void showScannedPage(controls::LineView* view, QLineEdit* title, const std::string& key,
                        const PageScan& page);
   void ShowCorrelativePanel(const std::string& key);
+  // Shows what the create handler left, as it would have shown it; runs no handler.
+  void applyStartUp(const StartUp& startUp);
   void setTitle(QLineEdit* title, const std::string& course);
 
   controls::ComboBox* lessonSelector;

@@ -24,6 +24,15 @@ class QuizPage : public QWidget {
   void onNewRound();
   void onAnswerChosen();
   void onResetScore();
+
+  // What the create handler did to this page, recorded while the page may not exist yet.
+  struct StartUp {
+    bool answersDisabled = false;  // the answer group disabled
+  };
+  // Shows what the create handler left, as it would have shown it; runs no handler.
+  void applyStartUp(const StartUp& startUp) {
+    if (startUp.answersDisabled) answerGroup->setEnabled(false);
+  }
   // The die and the rounds draw from here; tests put in draws they choose.
   void setRandomSource(std::unique_ptr<QuizRandom> random) { random_ = std::move(random); }
 
