@@ -9,6 +9,7 @@
 #include "controls/qt_text.h"
 #include "controls/widgets.h"
 #include "dictionary_search.h"
+#include "search_result.h"
 
 namespace dictionary {
 
@@ -32,10 +33,22 @@ QIcon searchIcon() {
   return QIcon(pm);
 }
 
-void appendEntries(controls::LineView* view, const std::vector<SearchEntry>& entries) {
-  std::vector<std::string> lines;
-  for (const auto& e : entries) lines.insert(lines.end(), e.begin(), e.end());
-  view->appendLines(lines);
+void showResult(controls::LineView* view, QLabel* count, const ViewResult& result) {
+  switch (result.colour) {
+    case ViewColour::Unchanged:
+      break;
+    case ViewColour::Black:
+      view->setTextColor(colors::kBlack);
+      break;
+    case ViewColour::Blue:
+      view->setTextColor(colors::kBlue);
+      break;
+    case ViewColour::Maroon:
+      view->setTextColor(colors::kMaroon);
+      break;
+  }
+  view->appendLines(result.lines);
+  if (count && result.count) count->setText(QString::number(*result.count));
 }
 
 // The up/down button of the tab: drawn, focusable, and without any behaviour.
@@ -112,33 +125,18 @@ void DictionaryPage::onSearch() {
   MarkerPositions markers;  // one for the whole click
   if (languageGroup->itemIndex() == 1) {
     portugueseView->clearLines();
-    const auto hits = FindOccurrences(searchText, Language::Portuguese, markers);
-    if (!hits.empty()) {
-      portugueseView->setTextColor(colors::kBlack);
-      appendEntries(portugueseView, hits);
-      portugueseCount->setText(QString::number(hits.size()));
-    } else {
-      portugueseView->appendLine("Vortoj kun la literkombino ne estis trovataj!");
-    }
+    showResult(portugueseView, portugueseCount,
+               resultFor(ResultView::Portuguese,
+                         FindOccurrences(searchText, Language::Portuguese, markers)));
     return;
   }
   exactView->clearLines();
-  const auto exact = FindExactMatches(searchText, markers);
-  if (!exact.empty()) {
-    exactView->setTextColor(colors::kBlue);
-    appendEntries(exactView, exact);
-  } else {
-    exactView->appendLine("Ekzakta literkombino ne estis trovata");
-  }
+  showResult(exactView, nullptr,
+             resultFor(ResultView::Exact, FindExactMatches(searchText, markers)));
   occurrenceView->clearLines();
-  const auto hits = FindOccurrences(searchText, Language::Esperanto, markers);
-  if (!hits.empty()) {
-    occurrenceView->setTextColor(colors::kMaroon);
-    appendEntries(occurrenceView, hits);
-    occurrenceCount->setText(QString::number(hits.size()));
-  } else {
-    occurrenceView->appendLine("La literkombino ne estis trovata!");
-  }
+  showResult(occurrenceView, occurrenceCount,
+             resultFor(ResultView::Occurrences,
+                       FindOccurrences(searchText, Language::Esperanto, markers)));
 }
 
 }  // namespace dictionary

@@ -7,6 +7,7 @@
 #include "correlatives.h"
 #include "lesson_file.h"
 #include "lesson_keys.h"
+#include "panel_rule.h"
 #include "text/course_text.h"
 #include "text/data_file.h"
 
@@ -23,14 +24,6 @@ std::vector<std::string> lessonEntries() {
   for (int i = 1; i <= 12; ++i)
     items.push_back("Leciono " + std::string(i < 10 ? "0" : "") + std::to_string(i));
   return items;
-}
-
-const char* const kCorrelativeKeys[] = {"*0603", "*0605", "*0610"};
-
-bool isCorrelativeKey(const std::string& key) {
-  for (const char* k : kCorrelativeKeys)
-    if (key == k) return true;
-  return false;
 }
 
 }  // namespace
@@ -141,7 +134,7 @@ void LessonsPage::showScannedPage(controls::LineView* view, QLineEdit* title,
                                   const std::string& key, const PageScan& page) {
   // The panel rule holds for every line the search reads; with no line it never ran.
   if (page.anyLineRead) {
-    if (isCorrelativeKey(key)) {
+    if (panelSetUpFor(key).shown) {
       ShowCorrelativePanel(key);
     } else {
       correlativePanel->hide();
@@ -155,26 +148,14 @@ void LessonsPage::showScannedPage(controls::LineView* view, QLineEdit* title,
 }
 
 void LessonsPage::ShowCorrelativePanel(const std::string& key) {
+  const PanelSetUp setUp = panelSetUpFor(key);
   correlativePanel->show();
   correlativePanel->prefixGroup()->setItemIndex(0);
-  auto* suf = correlativePanel->suffixGroup();
-  auto show = [](QWidget* w, bool on) { w->setVisible(on); };
-  if (key == "*0603") {
-    suf->setItemIndex(0);
-    show(correlativePanel->pronounHeading(), true), show(correlativePanel->pronounFrame(), true);
-    show(correlativePanel->adverbHeading(), false), show(correlativePanel->adverbFrame(), false);
-  } else if (key == "*0605") {
-    suf->setItemIndex(4);
-    show(correlativePanel->pronounHeading(), false), show(correlativePanel->pronounFrame(), false);
-    show(correlativePanel->adverbHeading(), true), show(correlativePanel->adverbFrame(), true);
-  } else if (key == "*0610") {
-    suf->setItemIndex(0);
-    for (QWidget* w : {static_cast<QWidget*>(correlativePanel->pronounHeading()),
-                       static_cast<QWidget*>(correlativePanel->adverbHeading()),
-                       static_cast<QWidget*>(correlativePanel->pronounFrame()),
-                       static_cast<QWidget*>(correlativePanel->adverbFrame())})
-      show(w, true);
-  }
+  correlativePanel->suffixGroup()->setItemIndex(setUp.suffixIndex);
+  correlativePanel->pronounHeading()->setVisible(setUp.pronounRows);
+  correlativePanel->pronounFrame()->setVisible(setUp.pronounRows);
+  correlativePanel->adverbHeading()->setVisible(setUp.adverbRows);
+  correlativePanel->adverbFrame()->setVisible(setUp.adverbRows);
 }
 
 void LessonsPage::onPrefixChosen() {

@@ -1,5 +1,7 @@
 #include "quiz_page.h"
 
+#include "answer_score.h"
+
 #include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
@@ -7,7 +9,6 @@
 
 #include "controls/clocks.h"
 #include "controls/widgets.h"
-#include "score_text.h"
 
 namespace quiz {
 
@@ -165,19 +166,15 @@ void QuizPage::onNewRound() {
 }
 
 void QuizPage::onAnswerChosen() {
-  if (state_.RoundCount == 0) state_.RoundCount = 1;
-  const bool right = answerGroup->itemIndex() + 1 == state_.AnswerPosition;
-  if (right) {
-    ++state_.CorrectCount;
-    rightSign->show();
-  } else {
-    wrongSign->show();
-  }
+  const QString point = QLocale().decimalPoint();
+  const AnswerScore score = scoreAnswer(state_, answerGroup->itemIndex() + 1,
+                                        point.isEmpty() ? '.' : point.at(0).toLatin1());
+  state_.CorrectCount = score.correctCount;
+  state_.RoundCount = score.roundCount;
+  (score.right ? rightSign : wrongSign)->show();
   rightCount->setText(QString::number(state_.CorrectCount));
   roundCount->setText(QString::number(state_.RoundCount));
-  const QString point = QLocale().decimalPoint();
-  percentage->setText(QString::fromStdString(ScoreText(
-      state_.CorrectCount, state_.RoundCount, point.isEmpty() ? '.' : point.at(0).toLatin1())));
+  percentage->setText(QString::fromStdString(score.scoreText));
   die->setFocus();
   answerGroup->setEnabled(false);
   for (QLabel* l : reveals) l->show();

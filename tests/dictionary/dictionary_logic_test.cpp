@@ -2,6 +2,7 @@
 
 #include "dictionary/dictionary_line.h"
 #include "dictionary/dictionary_search.h"
+#include "dictionary/search_result.h"
 #include "support/temp_dir.h"
 #include "text/course_text.h"
 
@@ -146,3 +147,57 @@ TEST(SearchFile, MissingDictionaryIsAnIoError) {
 }
 
 }  // namespace
+
+TEST(SearchResult, WhatEachViewShows) {
+  using dictionary::ResultView;
+  using dictionary::ViewColour;
+  const std::vector<dictionary::SearchEntry> two = {{"a", "b"}, {"c"}};
+  struct Row {
+    const char* name;
+    ResultView view;
+    std::vector<dictionary::SearchEntry> hits;
+    std::vector<std::string> lines;
+    ViewColour colour;
+    std::optional<size_t> count;
+  };
+  const Row rows[] = {
+      {"exact hits: blue, no count", ResultView::Exact, two, {"a", "b", "c"}, ViewColour::Blue, {}},
+      {"exact, none",
+       ResultView::Exact,
+       {},
+       {"Ekzakta literkombino ne estis trovata"},
+       ViewColour::Unchanged,
+       {}},
+      {"occurrences: maroon, counted by hit",
+       ResultView::Occurrences,
+       two,
+       {"a", "b", "c"},
+       ViewColour::Maroon,
+       2},
+      {"occurrences, none: count left",
+       ResultView::Occurrences,
+       {},
+       {"La literkombino ne estis trovata!"},
+       ViewColour::Unchanged,
+       {}},
+      {"Portuguese: black, counted",
+       ResultView::Portuguese,
+       two,
+       {"a", "b", "c"},
+       ViewColour::Black,
+       2},
+      {"Portuguese, none: count left",
+       ResultView::Portuguese,
+       {},
+       {"Vortoj kun la literkombino ne estis trovataj!"},
+       ViewColour::Unchanged,
+       {}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const auto got = dictionary::resultFor(row.view, row.hits);
+    EXPECT_EQ(got.lines, row.lines);
+    EXPECT_EQ(got.colour, row.colour);
+    EXPECT_EQ(got.count, row.count);
+  }
+}

@@ -3,6 +3,7 @@
 #include "lessons/correlatives.h"
 #include "lessons/lesson_file.h"
 #include "lessons/lesson_keys.h"
+#include "lessons/panel_rule.h"
 #include "text/course_text.h"
 
 namespace {
@@ -103,3 +104,28 @@ TEST(Correlatives, TablesAgreeWithPrefixAndSuffix) {
 }
 
 }  // namespace
+
+TEST(PanelRule, WhichPagesShowThePanelAndHow) {
+  struct Row {
+    const char* name;
+    const char* key;
+    lessons::PanelSetUp expected;
+  };
+  const Row rows[] = {
+      {"pronoun page: first suffix, -o rows only", "*0603", {true, 0, true, false}},
+      {"adverb page: the place suffix, -e rows only", "*0605", {true, 4, false, true}},
+      {"table page: first suffix, both row sets", "*0610", {true, 0, true, true}},
+      {"another page of lesson 6: hidden", "*0604", {}},
+      {"the same number in another lesson: hidden", "*0103", {}},
+      {"a key with a note after it is not the key: hidden", "*0603 x", {}},
+      {"no key: hidden", "", {}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const lessons::PanelSetUp got = lessons::panelSetUpFor(row.key);
+    EXPECT_EQ(got.shown, row.expected.shown);
+    EXPECT_EQ(got.suffixIndex, row.expected.suffixIndex);
+    EXPECT_EQ(got.pronounRows, row.expected.pronounRows);
+    EXPECT_EQ(got.adverbRows, row.expected.adverbRows);
+  }
+}

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "quiz/answer_score.h"
 #include "quiz/quiz_round.h"
 #include "quiz/score_text.h"
 #include "support/temp_dir.h"
@@ -119,3 +120,30 @@ TEST(QuizFairness, EveryRowHoldsTheAnswerAboutEquallyOften) {
 }
 
 }  // namespace
+
+TEST(AnswerScore, ScoringAndTheCountersItLeaves) {
+  struct Row {
+    const char* name;
+    quiz::QuizState state;  // AnswerPosition, CorrectCount, RoundCount
+    int chosenRow;
+    bool right;
+    int correct, rounds;
+    const char* text;
+  };
+  const Row rows[] = {
+      {"right answer in the first round", {3, 0, 1}, 3, true, 1, 1, "100.0"},
+      {"wrong answer", {3, 0, 1}, 2, false, 0, 1, "0.0"},
+      {"right after two rounds", {5, 0, 2}, 5, true, 1, 2, "50.0"},
+      {"wrong after a right one", {1, 1, 3}, 2, false, 1, 3, "33.3"},
+      {"answer after a reset with the round open counts it", {2, 0, 0}, 2, true, 1, 1, "100.0"},
+      {"wrong after a reset", {2, 0, 0}, 4, false, 0, 1, "0.0"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const quiz::AnswerScore got = quiz::scoreAnswer(row.state, row.chosenRow, '.');
+    EXPECT_EQ(got.right, row.right);
+    EXPECT_EQ(got.correctCount, row.correct);
+    EXPECT_EQ(got.roundCount, row.rounds);
+    EXPECT_EQ(got.scoreText, row.text);
+  }
+}

@@ -1,0 +1,30 @@
+#include "search_result.h"
+
+namespace dictionary {
+
+ViewResult resultFor(ResultView view, const std::vector<SearchEntry>& hits) {
+  ViewResult r;
+  if (hits.empty()) {
+    r.lines = {view == ResultView::Exact         ? "Ekzakta literkombino ne estis trovata"
+               : view == ResultView::Occurrences ? "La literkombino ne estis trovata!"
+                                                 : "Vortoj kun la literkombino ne estis trovataj!"};
+    return r;
+  }
+  for (const auto& entry : hits) r.lines.insert(r.lines.end(), entry.begin(), entry.end());
+  switch (view) {
+    case ResultView::Exact:
+      r.colour = ViewColour::Blue;  // the exact view shows no count
+      break;
+    case ResultView::Occurrences:
+      r.colour = ViewColour::Maroon;
+      r.count = hits.size();
+      break;
+    case ResultView::Portuguese:
+      r.colour = ViewColour::Black;
+      r.count = hits.size();
+      break;
+  }
+  return r;
+}
+
+}  // namespace dictionary
