@@ -4,10 +4,12 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "text/data_file_names.h"
 
 namespace app {
 
-inline constexpr const char* kCheckedFiles[3] = {"ekzerco.txt", "leciono.txt", "esppor.txt"};
+inline constexpr const char* kCheckedFiles[3] = {text::kExerciseFileName, text::kLessonFileName,
+                                                 text::kDictionaryFileName};
 
 // The mismatch message of check 0, 1 or 2, with the contact address and the sum.
 std::string mismatchMessage(int check, const std::string& address, int32_t sum);

@@ -4,9 +4,11 @@
 // marker keeps the position the previous split of the same run found.
 #include <string>
 
+#include "text/data_file_names.h"
+
 namespace dictionary {
 
-inline constexpr const char* kDictionaryFileName = "esppor.txt";
+using text::kDictionaryFileName;
 
 // One per reader run: one search click (both passes) or one quiz round.
 struct MarkerPositions {

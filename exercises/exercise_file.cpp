@@ -7,18 +7,11 @@
 
 #include "text/data_file.h"
 #include "text/substring.h"
+#include "text/two_digits.h"
 
 namespace exercises {
 
-namespace {
-std::string twoDigits(int n) {
-  std::string s = std::to_string(n);
-  return n < 10 ? "0" + s : s;
-}
-bool startsWith(const std::string& line, const char* prefix) {
-  return line.rfind(prefix, 0) == 0;
-}
-}  // namespace
+using text::twoDigits;
 
 std::string ComposeExerciseKey(int lessonIndex, int setIndex) {
   const std::string lesson = lessonIndex < 0 ? "00" : twoDigits(lessonIndex + 1);
@@ -35,14 +28,14 @@ std::vector<ExerciseBlock> readExerciseBlocks(text::DataFile& file, const std::s
   while (file.readLineMatching(line, isKey, anyLine)) {
     if (!file.readLine(line)) break;
     ExerciseBlock block;
-    if (startsWith(line, "*D")) {
+    if (line.starts_with("*D")) {
       block.drill = true;
-    } else if (!startsWith(line, "*L")) {
+    } else if (!line.starts_with("*L")) {
       continue;
     }
     if (file.readLine(line)) {
       block.title = text::copy(line, 3, static_cast<long long>(line.size()));
-      while (file.readLine(line) && !startsWith(line, "@@")) {
+      while (file.readLine(line) && !line.starts_with("@@")) {
         if (!block.drill || block.items.size() < kDrillCapacity) block.items.push_back(line);
       }
     }

@@ -3,7 +3,9 @@
 // title line (shown from its third character), item lines, and an end line "@@".
 #include <optional>
 #include <string>
+
 #include <vector>
+#include "text/data_file_names.h"
 
 namespace text {
 class DataFile;
@@ -11,7 +13,7 @@ class DataFile;
 
 namespace exercises {
 
-inline constexpr const char* kExerciseFileName = "ekzerco.txt";
+using text::kExerciseFileName;
 inline constexpr int kDrillCapacity = 24;
 
 // L: lesson index 0..11 or -1 for none; S: set index 0..9.

@@ -10,10 +10,6 @@
 
 namespace {
 
-bool startsWith(const std::string& s, std::string_view prefix) {
-  return s.compare(0, prefix.size(), prefix) == 0;
-}
-
 lessons::PageScan model(const std::vector<std::string>& lines, size_t& i, const std::string& key) {
   lessons::PageScan r;
   while (i < lines.size()) {
@@ -23,10 +19,10 @@ lessons::PageScan model(const std::vector<std::string>& lines, size_t& i, const 
     r.found = true;
     while (i < lines.size()) {
       const std::string& l = lines[i++];
-      if (startsWith(l, "@")) break;
-      if (startsWith(l, "-x-")) {
+      if (l.starts_with("@")) break;
+      if (l.starts_with("-x-")) {
         r.titles.push_back(l.substr(3));
-      } else if (!startsWith(l, "*")) {
+      } else if (!l.starts_with("*")) {
         r.textLines.push_back(l);
       }
     }

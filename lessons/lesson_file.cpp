@@ -7,8 +7,8 @@
 
 namespace lessons {
 
-bool isKeyLine(const std::string& line, const std::string& key) {
-  return line.compare(0, 5, key) == 0;
+bool isKeyLine(std::string_view line, std::string_view key) {
+  return line.substr(0, 5) == key;
 }
 
 namespace {
@@ -24,10 +24,10 @@ PageScan scan(Next next, const std::string& key) {
     result.found = true;
     // A page the file ends inside shows what was read up to the end.
     while (next(line)) {
-      if (line.rfind("@", 0) == 0) break;
-      if (line.rfind("-x-", 0) == 0) {
+      if (line.starts_with("@")) break;
+      if (line.starts_with("-x-")) {
         result.titles.push_back(line.substr(3));
-      } else if (line.rfind("*", 0) != 0) {
+      } else if (!line.starts_with("*")) {
         result.textLines.push_back(line);
       }
     }
@@ -44,8 +44,7 @@ PageScan scanLessonPage(text::DataFile& file, const std::string& key) {
   bool searching = true;
   bool anyLine = false;
   auto isKey = [&key](const char* text, size_t size) {
-    const size_t n = std::min<size_t>(size, 5);
-    return n == key.size() && std::memcmp(text, key.data(), n) == 0;
+    return isKeyLine(std::string_view(text, size), key);
   };
   PageScan page = scan(
       [&](std::string& l) {

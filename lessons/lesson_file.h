@@ -3,9 +3,11 @@
 // characters), page lines, and an end line beginning with "@". The first line anywhere
 // whose first five characters equal the key starts the page.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "lesson_state.h"
+#include "text/data_file_names.h"
 
 namespace text {
 class DataFile;
@@ -13,7 +15,7 @@ class DataFile;
 
 namespace lessons {
 
-inline constexpr const char* kLessonFileName = "leciono.txt";
+using text::kLessonFileName;
 
 struct PageScan {
   bool anyLineRead = false;  // decides whether the correlative panel rule applied
@@ -30,6 +32,6 @@ PageScan readLessonPage(LessonState& state, const std::string& key);
 PageScan scanLessonPage(text::DataFile& file, const std::string& key);
 PageScan scanLessonPage(const std::vector<std::string>& lines, const std::string& key);
 
-bool isKeyLine(const std::string& line, const std::string& key);
+bool isKeyLine(std::string_view line, std::string_view key);
 
 }  // namespace lessons

@@ -1,13 +1,10 @@
 #include "lesson_keys.h"
 
+#include "text/two_digits.h"
+
 namespace lessons {
 
-namespace {
-std::string twoDigits(int n) {
-  std::string s = std::to_string(n);
-  return n < 10 ? "0" + s : s;
-}
-}  // namespace
+using text::twoDigits;
 
 std::string LessonCode(int entryIndex) {
   std::string code = twoDigits(entryIndex);

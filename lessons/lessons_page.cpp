@@ -10,6 +10,7 @@
 #include "panel_rule.h"
 #include "text/course_text.h"
 #include "text/data_file.h"
+#include "text/two_digits.h"
 
 namespace lessons {
 
@@ -21,8 +22,7 @@ namespace {
 
 std::vector<std::string> lessonEntries() {
   std::vector<std::string> items{"Informoj"};
-  for (int i = 1; i <= 12; ++i)
-    items.push_back("Leciono " + std::string(i < 10 ? "0" : "") + std::to_string(i));
+  for (int i = 1; i <= 12; ++i) items.push_back("Leciono " + text::twoDigits(i));
   return items;
 }
 

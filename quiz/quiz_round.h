@@ -6,6 +6,8 @@
 #include <random>
 #include <string>
 
+#include "text/data_file_names.h"
+
 namespace quiz {
 
 inline constexpr int kSlots = 5;
@@ -37,6 +39,7 @@ int slotOfRow(int firstSlot, int row);
 int answerPositionFor(int firstSlot);
 
 // Draws the line numbers, reads the whole dictionary, then draws f.
-QuizRound DrawQuizRound(QuizRandom& random, const std::string& fileName = "esppor.txt");
+QuizRound DrawQuizRound(QuizRandom& random,
+                        const std::string& fileName = text::kDictionaryFileName);
 
 }  // namespace quiz

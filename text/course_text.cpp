@@ -14,19 +14,20 @@ constexpr std::array<char32_t, 32> kHigh1252 = {
 struct Letter {
   unsigned char byte;
   char32_t cp;
+  char base;  // the letter without its sign
 };
-constexpr std::array<Letter, 12> kEsperanto = {{{0xC6, 0x0108},
-                                                {0xE6, 0x0109},
-                                                {0xD8, 0x011C},
-                                                {0xF8, 0x011D},
-                                                {0xA6, 0x0124},
-                                                {0xB6, 0x0125},
-                                                {0xAC, 0x0134},
-                                                {0xBC, 0x0135},
-                                                {0xDE, 0x015C},
-                                                {0xFE, 0x015D},
-                                                {0xDD, 0x016C},
-                                                {0xFD, 0x016D}}};
+constexpr std::array<Letter, 12> kEsperanto = {{{0xC6, 0x0108, 'C'},
+                                                {0xE6, 0x0109, 'c'},
+                                                {0xD8, 0x011C, 'G'},
+                                                {0xF8, 0x011D, 'g'},
+                                                {0xA6, 0x0124, 'H'},
+                                                {0xB6, 0x0125, 'h'},
+                                                {0xAC, 0x0134, 'J'},
+                                                {0xBC, 0x0135, 'j'},
+                                                {0xDE, 0x015C, 'S'},
+                                                {0xFE, 0x015D, 's'},
+                                                {0xDD, 0x016C, 'U'},
+                                                {0xFD, 0x016D, 'u'}}};
 
 constexpr std::array<char32_t, 256> makeTable() {
   std::array<char32_t, 256> t{};
@@ -124,6 +125,18 @@ std::string fromUtf8(std::string_view utf8) {
     out += b < 0 ? kReplacement : static_cast<char>(b);
   }
   return out;
+}
+
+char withSign(char base) {
+  for (const auto& l : kEsperanto)
+    if (l.base == base) return static_cast<char>(l.byte);
+  return base;
+}
+
+char withoutSign(char letter) {
+  for (const auto& l : kEsperanto)
+    if (static_cast<char>(l.byte) == letter) return l.base;
+  return letter;
 }
 
 std::string upperCase(std::string_view course) {

@@ -26,6 +26,12 @@ long nextCodePoint(std::string_view s, size_t& i);
 // Malformed UTF-8 and characters the encoding cannot hold become kReplacement.
 std::string fromUtf8(std::string_view utf8);
 
+// The Esperanto letter with its sign for c g h j s u and their capitals ("c" -> "ĉ");
+// any other byte as it is.
+char withSign(char base);
+// The reverse: the letter without its sign for the twelve Esperanto letters.
+char withoutSign(char letter);
+
 // Upper case with the Windows-1252 case mapping applied to course bytes: ĉ ĝ ŝ ŭ get
 // their capitals, while ĥ and ĵ (¶ and ¼ in that mapping) stay small.
 std::string upperCase(std::string_view course);

@@ -76,10 +76,6 @@ std::vector<std::string> splitLines(const std::string& content) {
   return lines;
 }
 
-bool startsWith(const std::string& s, const std::string& p) {
-  return s.rfind(p, 0) == 0;
-}
-
 std::set<std::string> validKeys(const std::string& lead, int from, int to, int pFrom, int pTo) {
   std::set<std::string> keys;
   auto two = [](int n) {
@@ -109,7 +105,7 @@ void checkLessons(const std::vector<std::string>& lines, Reporter& report,
     const std::string& line = lines[i];
     const int no = static_cast<int>(i) + 1;
     if (line.empty()) continue;
-    if (!startsWith(line, "*")) {
+    if (!line.starts_with("*")) {
       report(no, "text outside a page");
       continue;
     }
@@ -117,12 +113,12 @@ void checkLessons(const std::vector<std::string>& lines, Reporter& report,
     if (!keys.count(key)) report(no, "\"" + key + "\" is not a page key");
     if (!seen.insert(key).second) report(no, "page key \"" + key + "\" stands twice");
     size_t j = i + 1;
-    for (; j < lines.size() && !startsWith(lines[j], "@"); ++j) {
+    for (; j < lines.size() && !lines[j].starts_with("@"); ++j) {
       const std::string& l = lines[j];
       const int lno = static_cast<int>(j) + 1;
-      if (startsWith(l, "-x-")) {
+      if (l.starts_with("-x-")) {
         if (shownLength(l) - 3 > kMaxTitle) report(lno, "title longer than 40 characters");
-      } else if (startsWith(l, "*")) {
+      } else if (l.starts_with("*")) {
         report(lno, "a line beginning with \"*\" inside a page");
       } else if (shownLength(l) > kMaxTextLine) {
         report(lno, "text line longer than 72 characters");
@@ -140,7 +136,7 @@ void checkExercises(const std::vector<std::string>& lines, Reporter& report,
     const std::string& line = lines[i];
     const int no = static_cast<int>(i) + 1;
     if (line.empty()) continue;
-    if (!startsWith(line, "*")) {
+    if (!line.starts_with("*")) {
       report(no, "text outside an exercise block");
       continue;
     }
@@ -152,14 +148,14 @@ void checkExercises(const std::vector<std::string>& lines, Reporter& report,
       continue;
     }
     const bool drill = lines[i + 1] == "*D";
-    if (i + 2 >= lines.size() || startsWith(lines[i + 2], "@@") || lines[i + 2].size() < 3) {
+    if (i + 2 >= lines.size() || lines[i + 2].starts_with("@@") || lines[i + 2].size() < 3) {
       report(no, "block \"" + key + "\" has no title line");
       i += 1;
       continue;
     }
     size_t j = i + 3;
     size_t items = 0;
-    for (; j < lines.size() && !startsWith(lines[j], "@@"); ++j) {
+    for (; j < lines.size() && !lines[j].starts_with("@@"); ++j) {
       ++items;
       if (drill && shownLength(lines[j]) > kMaxDrillItem)
         report(static_cast<int>(j) + 1, "drill item longer than 60 characters");

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "course_build.h"
+#include "text/data_file_names.h"
 
 namespace fs = std::filesystem;
 
@@ -61,9 +62,9 @@ int main(int argc, char** argv) {
     course::Kind kind;
     const char* output;
   };
-  const Unit units[] = {{"lessons", course::Kind::Lessons, "leciono.txt"},
-                        {"exercises", course::Kind::Exercises, "ekzerco.txt"},
-                        {"dictionary", course::Kind::Dictionary, "esppor.txt"}};
+  const Unit units[] = {{"lessons", course::Kind::Lessons, text::kLessonFileName},
+                        {"exercises", course::Kind::Exercises, text::kExerciseFileName},
+                        {"dictionary", course::Kind::Dictionary, text::kDictionaryFileName}};
   fs::create_directories(outDir);
   if (header.has_parent_path()) fs::create_directories(header.parent_path());
   bool ok = true;

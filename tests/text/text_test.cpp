@@ -255,3 +255,16 @@ TEST(FilterTypedKey, DeadKeysAndTheirEffects) {
 }
 
 }  // namespace
+
+TEST(CourseText, LettersWithAndWithoutTheirSigns) {
+  const std::string bases = "cghjsuCGHJSU";
+  const std::string signed12 = text::fromUtf8("ĉĝĥĵŝŭĈĜĤĴŜŬ");
+  for (size_t i = 0; i < bases.size(); ++i) {
+    EXPECT_EQ(text::withSign(bases[i]), signed12[i]) << bases[i];
+    EXPECT_EQ(text::withoutSign(signed12[i]), bases[i]) << bases[i];
+  }
+  for (char other : std::string("aAxz^~ ")) {
+    EXPECT_EQ(text::withSign(other), other);
+    EXPECT_EQ(text::withoutSign(other), other);
+  }
+}
