@@ -28,22 +28,29 @@ bool isPrintable(const QString& t) {
   return !t.isEmpty();
 }
 
-// Runs editing keys' control characters through the handler; true when handled here.
-template <typename Base>
-bool filterKeyEvent(Base* self, QKeyEvent* event, const KeyPressHandler& handler,
-                    const std::function<void(const QString&)>& insert) {
-  if (!handler) return false;
+}  // namespace
+
+QString filterTyped(QObject* sender, const QString& typed, const KeyPressHandler& handler) {
+  QString out;
+  for (char c : fromQt(typed)) {
+    const char k = handler(sender, c);
+    if (k != 0) out += toQt(std::string(1, k));
+  }
+  return out;
+}
+
+std::optional<QString> filterKeyEvent(QObject* sender, QKeyEvent* event,
+                                      const KeyPressHandler& handler) {
+  if (!handler) return {};
   const QString t = event->text();
-  if (t.isEmpty() || event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) return false;
+  if (t.isEmpty() || event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) return {};
   if (!isPrintable(t) || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
     // Only control characters reach the handler, as a typed character; Delete has none.
     for (QChar c : t)
-      if (c.unicode() < 0x20) handler(self, static_cast<char>(c.unicode()));
-    return false;  // the key then acts as usual
+      if (c.unicode() < 0x20) handler(sender, static_cast<char>(c.unicode()));
+    return {};  // the key then acts as usual
   }
-  insert(filterTyped(self, t, handler));
-  event->accept();
-  return true;
+  return filterTyped(sender, t, handler);
 }
 
 // Characters committed by an input method (dead keys, compose) pass the handler as typed
@@ -57,45 +64,8 @@ void filterCommit(QObject* sender, QInputMethodEvent* event, const KeyPressHandl
   base(&filtered);
 }
 
-}  // namespace
-
-QString filterTyped(QObject* sender, const QString& typed, const KeyPressHandler& handler) {
-  QString out;
-  for (char c : fromQt(typed)) {
-    const char k = handler(sender, c);
-    if (k != 0) out += toQt(std::string(1, k));
-  }
-  return out;
-}
-
-KeyLineEdit::KeyLineEdit(QWidget* parent) : QLineEdit(parent) {
+KeyLineEdit::KeyLineEdit(QWidget* parent) : KeyInput(parent) {
   setValidator(new CourseTextValidator(this));
-}
-
-void KeyLineEdit::keyPressEvent(QKeyEvent* event) {
-  if (!filterKeyEvent(this, event, onKeyPress_, [this](const QString& s) {
-        if (!s.isEmpty()) insert(s);
-      }))
-    QLineEdit::keyPressEvent(event);
-}
-
-void KeyLineEdit::inputMethodEvent(QInputMethodEvent* event) {
-  filterCommit(this, event, onKeyPress_,
-               [this](QInputMethodEvent* e) { QLineEdit::inputMethodEvent(e); });
-}
-
-KeyTextPad::KeyTextPad(QWidget* parent) : QPlainTextEdit(parent) {}
-
-void KeyTextPad::keyPressEvent(QKeyEvent* event) {
-  if (!filterKeyEvent(this, event, onKeyPress_, [this](const QString& s) {
-        if (!s.isEmpty()) insertPlainText(s);
-      }))
-    QPlainTextEdit::keyPressEvent(event);
-}
-
-void KeyTextPad::inputMethodEvent(QInputMethodEvent* event) {
-  filterCommit(this, event, onKeyPress_,
-               [this](QInputMethodEvent* e) { QPlainTextEdit::inputMethodEvent(e); });
 }
 
 void KeyTextPad::insertFromMimeData(const QMimeData* source) {

@@ -4,9 +4,12 @@
 // arrive from key events and from input-method commits (dead keys, compose). Editing
 // keys (Backspace, Enter, Ctrl+V...) pass their control character through the handler
 // and then act as usual; pasted text itself is not filtered.
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <functional>
+#include <optional>
 
 namespace controls {
 
@@ -15,32 +18,56 @@ using KeyPressHandler = std::function<char(QObject* sender, char key)>;
 // The course text of typed text after the handler; shared by both fields.
 QString filterTyped(QObject* sender, const QString& typed, const KeyPressHandler& handler);
 
-class KeyLineEdit : public QLineEdit {
+// Runs editing keys' control characters through the handler; returns the text to insert
+// for a printable key, or nothing when the key is to act as usual.
+std::optional<QString> filterKeyEvent(QObject* sender, QKeyEvent* event,
+                                      const KeyPressHandler& handler);
+// An input-method commit with its characters passed through the handler.
+void filterCommit(QObject* sender, QInputMethodEvent* event, const KeyPressHandler& handler,
+                  const std::function<void(QInputMethodEvent*)>& base);
+
+inline void insertTyped(QLineEdit* field, const QString& s) {
+  field->insert(s);
+}
+inline void insertTyped(QPlainTextEdit* pad, const QString& s) {
+  pad->insertPlainText(s);
+}
+
+// The key filtering shared by the one-line field and the pad.
+template <typename Field>
+class KeyInput : public Field {
  public:
-  explicit KeyLineEdit(QWidget* parent);
+  explicit KeyInput(QWidget* parent) : Field(parent) {}
   void setOnKeyPress(KeyPressHandler h) { onKeyPress_ = std::move(h); }
 
  protected:
-  void keyPressEvent(QKeyEvent* event) override;
-  void inputMethodEvent(QInputMethodEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override {
+    const std::optional<QString> typed = filterKeyEvent(this, event, onKeyPress_);
+    if (!typed) return Field::keyPressEvent(event);
+    if (!typed->isEmpty()) insertTyped(this, *typed);
+    event->accept();
+  }
+  void inputMethodEvent(QInputMethodEvent* event) override {
+    filterCommit(this, event, onKeyPress_,
+                 [this](QInputMethodEvent* e) { Field::inputMethodEvent(e); });
+  }
 
  private:
   KeyPressHandler onKeyPress_;
 };
 
-class KeyTextPad : public QPlainTextEdit {
+class KeyLineEdit : public KeyInput<QLineEdit> {
  public:
-  explicit KeyTextPad(QWidget* parent);
-  void setOnKeyPress(KeyPressHandler h) { onKeyPress_ = std::move(h); }
+  explicit KeyLineEdit(QWidget* parent);
+};
+
+class KeyTextPad : public KeyInput<QPlainTextEdit> {
+ public:
+  using KeyInput::KeyInput;
 
  protected:
-  void keyPressEvent(QKeyEvent* event) override;
-  void inputMethodEvent(QInputMethodEvent* event) override;
   // Pasted text is kept as course text, unfiltered.
   void insertFromMimeData(const QMimeData* source) override;
-
- private:
-  KeyPressHandler onKeyPress_;
 };
 
 }  // namespace controls
