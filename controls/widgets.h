@@ -1,5 +1,6 @@
 #pragma once
-// Small builders shared by the pages: fonts, coloured panels, labels of course text.
+// Small builders shared by the pages: colours, coloured panels, children with form names;
+// with them the fonts, the course-text labels and the lazily drawn icons.
 #include <QColor>
 #include <QFont>
 #include <QFrame>
@@ -8,6 +9,10 @@
 #include <QRect>
 #include <QStyle>
 #include <string>
+
+#include "course_labels.h"
+#include "fonts.h"
+#include "lazy_icon.h"
 
 namespace controls {
 
@@ -22,17 +27,6 @@ inline const QColor kWhite{255, 255, 255};
 inline const QColor kBlack{0, 0, 0};
 inline const QColor kBlue{0, 0, 255};
 }  // namespace colors
-
-enum class FontFace {
-  Window,    // the window's default font
-  Course,    // most course text
-  Exercise,  // exercise question and answer
-  Heading,   // titles
-};
-
-// The named fonts, with a fallback that carries every Esperanto letter.
-QFont font(FontFace face, qreal points, bool bold = false);
-QFont pixelFont(FontFace face, int pixels, bool bold = false);
 
 // Sets a widget's background and text colours.
 void setColors(QWidget* w, const QColor& background, const QColor& text);
@@ -50,21 +44,4 @@ W* make(QWidget* parent, const char* name, const QRect& geometry, Args&&... args
 }
 
 QFrame* panel(QWidget* parent, const char* name, const QRect& geometry, const QColor& color);
-QLabel* label(QWidget* parent, const char* name, const QRect& geometry,
-              const std::string& courseText, const QFont& font, const QColor& color,
-              Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
-void setCourseText(QLabel* l, const std::string& courseText);
-std::string courseText(const QLabel* l);
-// A label whose text carries a drop shadow in `shadow`.
-QLabel* shadowLabel(QWidget* parent, const char* name, const QRect& geometry,
-                    const std::string& courseText, const QFont& font, const QColor& color,
-                    const QColor& shadow, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
-
-// One of the style's standard icons, loaded when it is first drawn: loading decodes image
-// files, which a page not yet shown should not pay for at start-up.
-QIcon lazyStyleIcon(QStyle::StandardPixmap which);
-
-// Course text from a UTF-8 literal in the source.
-std::string courseLiteral(const char* utf8);
-
 }  // namespace controls
