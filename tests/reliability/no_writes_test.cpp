@@ -1,4 +1,4 @@
-// The program only reads its working directory: after a session over every tab the data
+// The program only reads its working directory: after a learner's run over every tab the data
 // files stand there alone, byte for byte and with their times as before.
 #include <QClipboard>
 #include <QGuiApplication>
@@ -97,9 +97,9 @@ class NoWritesTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void aWholeSessionWritesNoFile() {
+  void aWholeLearnersRunWritesNoFile() {
     testing_support::TempWorkDir dir;
-    // A month back: any write during the session would move the time.
+    // A month back: any write during the run would move the time.
     const auto old = fs::file_time_type::clock::now() - std::chrono::hours(24 * 30);
     for (const char* name : app::kCheckedFiles) {
       fs::copy_file(fs::path(TAVOKO_DATA_DIR) / name, dir.path() / name);

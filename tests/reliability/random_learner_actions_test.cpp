@@ -1,5 +1,5 @@
-// A long session of random learner actions on the shipped course data: after every action
-// the rules that must always hold are checked against a small model of the session.
+// A long run of random learner actions on the shipped course data: after every action
+// the rules that must always hold are checked against a small model of the run.
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -39,9 +39,9 @@ namespace {
 constexpr std::mt19937::result_type kSeed = 20240614;
 constexpr int kActions = 10000;
 
-class Session {
+class LearnerRun {
  public:
-  Session(app::TForm1& form, testing_support::FakePlatform& platform)
+  LearnerRun(app::TForm1& form, testing_support::FakePlatform& platform)
       : form_(form), platform_(platform), gen_(kSeed) {}
 
   // One action and the checks after it; false once a check failed.
@@ -281,7 +281,7 @@ class Session {
 
 }  // namespace
 
-class RandomSessionTest : public QObject {
+class RandomLearnerActionsTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -297,18 +297,18 @@ class RandomSessionTest : public QObject {
     qInfo("seed %u, %d actions", static_cast<unsigned>(kSeed), kActions);
     QElapsedTimer clock;
     clock.start();
-    Session session(form, platform);
+    LearnerRun run(form, platform);
     for (int i = 0; i < kActions; ++i)
-      QVERIFY2(session.step(), qPrintable(QString("action %1 (%2) of seed %3")
+      QVERIFY2(run.step(), qPrintable(QString("action %1 (%2) of seed %3")
                                               .arg(i)
-                                              .arg(QString::fromStdString(session.last()))
+                                              .arg(QString::fromStdString(run.last()))
                                               .arg(kSeed)));
     QString counts;
-    for (const auto& [name, n] : session.counts())
+    for (const auto& [name, n] : run.counts())
       counts += QString(" %1: %2,").arg(QString::fromStdString(name)).arg(n);
     qInfo("%d actions in %lld ms;%s", kActions, clock.elapsed(), qPrintable(counts));
   }
 };
 
-QTEST_MAIN(RandomSessionTest)
-#include "random_session_test.moc"
+QTEST_MAIN(RandomLearnerActionsTest)
+#include "random_learner_actions_test.moc"
