@@ -300,9 +300,9 @@ class RandomLearnerActionsTest : public QObject {
     LearnerRun run(form, platform);
     for (int i = 0; i < kActions; ++i)
       QVERIFY2(run.step(), qPrintable(QString("action %1 (%2) of seed %3")
-                                              .arg(i)
-                                              .arg(QString::fromStdString(run.last()))
-                                              .arg(kSeed)));
+                                          .arg(i)
+                                          .arg(QString::fromStdString(run.last()))
+                                          .arg(kSeed)));
     QString counts;
     for (const auto& [name, n] : run.counts())
       counts += QString(" %1: %2,").arg(QString::fromStdString(name)).arg(n);
