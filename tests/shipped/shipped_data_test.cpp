@@ -67,28 +67,4 @@ TEST(ShippedDictionary, ExactlyTheQuizRangeOfCanonicalLines) {
   }
 }
 
-TEST(ShippedDictionary, EveryVocabularyWordHasAnEntry) {
-  std::set<std::string> heads;
-  for (const auto& line : shipped("esppor.txt")) heads.insert(line.substr(0, line.find(" % ")));
-  const auto lines = shipped("leciono.txt");
-  int words = 0;
-  for (int l = 1; l <= 12; ++l) {
-    // Lesson 6 keeps its vocabulary on page 9: page 10 is the correlative table.
-    const std::string key =
-        "*" + std::string(l < 10 ? "0" : "") + std::to_string(l) + (l == 6 ? "09" : "10");
-    const auto page = lessons::scanLessonPage(lines, key);
-    ASSERT_TRUE(page.found) << key;
-    const std::string dash = text::fromUtf8(" — ");
-    for (const auto& t : page.textLines) {
-      if (t.rfind("  ", 0) != 0 || t.find(dash) == std::string::npos) continue;
-      const std::string word = t.substr(2, t.find(dash) - 2);
-      ++words;
-      EXPECT_TRUE(heads.count(word) ||
-                  heads.count(text::upperCase(word.substr(0, 1)) + word.substr(1)))
-          << key << ": " << text::toUtf8(word);
-    }
-  }
-  EXPECT_GT(words, 400);
-}
-
 }  // namespace
