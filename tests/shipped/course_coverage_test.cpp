@@ -103,11 +103,13 @@ class Heads {
   std::set<std::string> heads_;
 };
 
-// "  word — translation": the word, or empty for any other line.
+// "  word — translation": the word, or empty for any other line (a dialogue line begins
+// with the dash).
 std::string glossaryWord(const std::string& line) {
   static const std::string dash = text::fromUtf8(" — ");
-  if (line.size() < 3 || line.compare(0, 2, "  ") != 0 || line[2] == ' ') return {};
-  const size_t at = line.find(dash);
+  if (line.size() < 3 || line.compare(0, 2, "  ") != 0 || line[2] == ' ' || line[2] == dash[1])
+    return {};
+  const size_t at = line.find(dash, 2);
   return at == std::string::npos ? std::string() : line.substr(2, at - 2);
 }
 
@@ -136,16 +138,22 @@ TEST(ShippedCoverage, EveryVocabularyAndGlossaryWordIsADictionaryHead) {
       ++words;
       if (!heads.has(word)) report(key + " vocabulary", word, word);
     }
-    for (int s = 1; s <= 10; ++s) {
-      const auto set = exerciseSet(l, s);
-      if (set.drill) continue;
-      for (const auto& line : set.items) {
+    auto glossary = [&](const std::string& where, const std::vector<std::string>& lines) {
+      for (const auto& line : lines) {
         const std::string word = glossaryWord(line);
         if (word.empty()) continue;
         ++words;
-        for (const auto& m : heads.missingFromGlossary(word))
-          report(lessonKey(l, s) + " reading glossary", word, m);
+        for (const auto& m : heads.missingFromGlossary(word)) report(where, word, m);
       }
+    };
+    for (int p = 0; p <= 10; ++p) {
+      const auto reading = lessons::scanLessonPage(lessonLines, lessonKey(l, p));
+      if (!reading.titles.empty() && reading.titles.front().rfind("Leitura", 0) == 0)
+        glossary(lessonKey(l, p) + " reading page", reading.textLines);
+    }
+    for (int s = 1; s <= 10; ++s) {
+      const auto set = exerciseSet(l, s);
+      if (!set.drill) glossary(lessonKey(l, s) + " reading glossary", set.items);
     }
   }
   EXPECT_GT(words, 400);
