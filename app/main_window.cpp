@@ -201,7 +201,7 @@ void TForm1::onTabChanged() {
 char TForm1::onKeyTyped(QObject*, char key) {
   const text::FilteredKey out = text::FilterTypedKey(key, state_.DeadKeyPending);
   state_.DeadKeyPending = out.deadKeyPending;
-  return out.insert ? out.character : 0;
+  return out.insert ? out.character : '\0';
 }
 
 }  // namespace app

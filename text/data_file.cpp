@@ -9,7 +9,7 @@
 namespace text {
 
 namespace {
-constexpr size_t kChunk = 64 * 1024;
+constexpr size_t kChunk = size_t{64} * 1024;
 }  // namespace
 
 std::string ioMessage(int err) {

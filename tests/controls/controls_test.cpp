@@ -129,6 +129,7 @@ class ControlsTest : public QObject {
   void dieNeverRepeatsItsFace() {
     for (int current = 1; current <= 6; ++current) {
       std::vector<int> faces;
+      faces.reserve(5);
       for (int draw = 0; draw < 5; ++draw) faces.push_back(controls::Die::nextFace(current, draw));
       std::sort(faces.begin(), faces.end());
       std::vector<int> others;
@@ -144,7 +145,7 @@ class ControlsTest : public QObject {
     std::vector<std::string> steps;
     auto failing = [&] {
       boundary.run([&] { throw text::IoError("File not found"); });
-      steps.push_back("outer goes on");
+      steps.emplace_back("outer goes on");
     };
     boundary.run(failing);
     QCOMPARE(steps, std::vector<std::string>{"outer goes on"});

@@ -115,7 +115,7 @@ class ExercisesWindowTest : public QObject {
     auto* p = f.form->exercises();
     std::vector<std::string> lines = {"*0106", "*D", "T:long"};
     for (int i = 1; i <= 30; ++i) lines.push_back("i" + std::to_string(i));
-    lines.push_back("@@");
+    lines.emplace_back("@@");
     writeFile("ekzerco.txt", course(lines));
     p->setSelector->setItemIndex(5);
     QCOMPARE(f.form->state().exercises.DrillCount, 24);

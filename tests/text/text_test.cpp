@@ -151,14 +151,14 @@ TEST(DataFile, PiecesAndKeySearchSeeTheLinesTheReaderSees) {
     f.forEachLinePiece([&](const char* p, size_t n) { all.append(p, n); });
     return all;
   };
-  const size_t chunk = 64 * 1024;
+  const size_t chunk = size_t{64} * 1024;
   std::vector<std::string> cases = {
       "",
       "\r\n",
       "abc",
       "\x1A",
       "ab\r\x1A\ncd",
-      "a\rb\x1A"
+      "a\rb\x1A"  // NOLINT(bugprone-suspicious-missing-comma): "\x1Ac" would be one escape
       "c\r\nd",
       "\n\n\r\r\n\rx",
       std::string(chunk - 1, 'a') + "\r\nbc",    // CR ends a chunk, LF opens the next
@@ -193,7 +193,7 @@ TEST(DataFile, PiecesAndKeySearchSeeTheLinesTheReaderSees) {
       seen.push_back("match " + line);
       if (f.readLine(line)) seen.push_back("next " + line);
     }
-    seen.push_back(anyLine ? "some line" : "no line");
+    seen.emplace_back(anyLine ? "some line" : "no line");
     return seen;
   };
   auto viaModel = [](const std::string& name) {
@@ -204,7 +204,7 @@ TEST(DataFile, PiecesAndKeySearchSeeTheLinesTheReaderSees) {
       seen.push_back("match " + lines[i]);
       if (i + 1 < lines.size()) seen.push_back("next " + lines[++i]);
     }
-    seen.push_back(lines.empty() ? "no line" : "some line");
+    seen.emplace_back(lines.empty() ? "no line" : "some line");
     return seen;
   };
   cases.push_back(std::string(chunk - 2, 'b') + "\r\na\r\nb");   // a line starts a chunk
