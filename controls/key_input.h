@@ -43,10 +43,19 @@ class KeyInput : public Field {
  protected:
   void keyPressEvent(QKeyEvent* event) override {
     const std::optional<QString> typed = filterKeyEvent(this, event, onKeyPress_);
-    if (!typed) return Field::keyPressEvent(event);
-    if (!typed->isEmpty()) insertTyped(this, *typed);
+    if (!typed) {
+      if (!takeEditingKey(event)) return Field::keyPressEvent(event);
+    } else if (!typed->isEmpty()) {
+      insertTypedText(*typed);
+    }
     event->accept();
   }
+  // What the handler let through of a key press, inserted at the caret; a field that
+  // rewrites the text before the caret as the learner types overrides it.
+  virtual void insertTypedText(const QString& typed) { insertTyped(this, typed); }
+  // An editing key (Backspace...) after the handler saw it; true when handled here, so it
+  // does not act as usual.
+  virtual bool takeEditingKey(QKeyEvent*) { return false; }
   void inputMethodEvent(QInputMethodEvent* event) override {
     filterCommit(this, event, onKeyPress_,
                  [this](QInputMethodEvent* e) { Field::inputMethodEvent(e); });

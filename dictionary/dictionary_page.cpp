@@ -8,8 +8,10 @@
 
 #include "controls/qt_text.h"
 #include "controls/widgets.h"
+#include "controls/x_system_entry.h"
 #include "dictionary_search.h"
 #include "search_result.h"
+#include "text/x_system.h"
 
 namespace dictionary {
 
@@ -76,6 +78,7 @@ DictionaryPage::DictionaryPage(QWidget* parent, controls::EventBoundary& boundar
   searchField->setFont(controls::font(FontFace::Course, 10));
   searchField->setOnKeyPress(keyPress);
   searchField->setAccessibleName("Vortelemento");
+  controls::addXSystemEntry(searchField);
 
   auto* spin = controls::make<InertSpinButton>(panel1, "RxSpinButton1", QRect(186, 22, 18, 26));
   spin->setAccessibleName("Butono supren-malsupren");
@@ -117,7 +120,18 @@ DictionaryPage::DictionaryPage(QWidget* parent, controls::EventBoundary& boundar
       controls::toQt(courseLiteral("Okazaĵoj en la portugala lingvo")));
   for (auto* v : {exactView, occurrenceView, portugueseView}) v->setFont(course);
 
-  controls::connectHandler(searchButton, &QToolButton::clicked, boundary_, [this] { onSearch(); });
+  controls::connectHandler(searchButton, &QToolButton::clicked, boundary_, [this] {
+    convertSearchText();
+    onSearch();
+  });
+}
+
+void DictionaryPage::convertSearchText() {
+  // Portuguese has "ux" of its own ("luxo", "puxar"): only Esperanto text is converted.
+  if (languageGroup->itemIndex() != 0) return;
+  const QString typed = searchField->text();
+  const QString converted = controls::toQt(text::fromXSystem(controls::fromQt(typed)));
+  if (converted != typed) searchField->setText(converted);
 }
 
 void DictionaryPage::onSearch() {

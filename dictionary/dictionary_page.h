@@ -16,6 +16,8 @@ class DictionaryPage : public QWidget {
                  const controls::KeyPressHandler& keyPress);
 
   void onSearch();
+  // In Esperanto mode the field's x-system pairs become letters before a search.
+  void convertSearchText();
 
   controls::KeyLineEdit* searchField;
   QToolButton* searchButton;

@@ -12,6 +12,9 @@ namespace quiz {
 
 inline constexpr int kSlots = 5;
 inline constexpr int kLineRange = 6902;  // draws 0..6901; line numbers start at 1
+// Times a round draws its duplicate options again. A dictionary whose translations are all
+// alike still gets a round, showing the duplicates left after the last of them.
+inline constexpr int kRedrawPasses = 8;
 
 // The one generator of the quiz: uniform draws, seeded once.
 class QuizRandom {
@@ -38,7 +41,10 @@ struct QuizRound {
 int slotOfRow(int firstSlot, int row);
 int answerPositionFor(int firstSlot);
 
-// Draws the line numbers, reads the whole dictionary, then draws f.
+// Draws the line numbers and reads the whole dictionary. Where a drawn line's translation
+// (trimmed) equals one already in the round, that slot draws again and the file is read once
+// more for it, at most kRedrawPasses times; a slot whose number names no line takes part in
+// no comparison. Then f is drawn. Without duplicates the draws are the five numbers and f.
 QuizRound DrawQuizRound(QuizRandom& random,
                         const std::string& fileName = text::kDictionaryFileName);
 

@@ -7,6 +7,7 @@
 #include <QTextBlock>
 
 #include "controls/widgets.h"
+#include "controls/x_system_entry.h"
 
 namespace typing {
 
@@ -75,7 +76,17 @@ TypingPage::TypingPage(QWidget* parent, controls::EventBoundary& boundary,
   copyButton = pictureButton(panel6, "BitBtn3", QRect(460, 2, 84, 46), "Kopiu", memoryChip(),
                              "Kopiado de la eldonfenestra tajpado al la vindoza memoro.");
 
-  pad = controls::make<controls::KeyTextPad>(panel6, "Memo3", QRect(1, 52, 547, 289));
+  xSystemButton = controls::make<QToolButton>(panel6, "xSystemButton", QRect(282, 24, 84, 24));
+  xSystemButton->setText("x-sistemo");
+  xSystemButton->setCheckable(true);
+  xSystemButton->setFocusPolicy(Qt::TabFocus);  // a click leaves the focus in the pad
+  xSystemButton->setToolTip(QString::fromUtf8(
+      "Ŝaltita, la x-sistemo ŝanĝas cx, gx, hx, jx, sx, ux en ĉ, ĝ, ĥ, ĵ, ŝ, ŭ dum vi tajpas. "
+      "Dua x redonas la x-on; retropaŝo tuj poste redonas la literparon."));
+  xSystemButton->setAccessibleName("x-sistemo");
+  xSystemButton->setAccessibleDescription(xSystemButton->toolTip());
+
+  pad = controls::make<XSystemPad>(panel6, "Memo3", QRect(1, 52, 547, 289));
   pad->setFont(controls::pixelFont(FontFace::Course, 13));
   controls::setColors(pad, QColor(240, 251, 255), colors::kBlack);
   pad->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -84,15 +95,23 @@ TypingPage::TypingPage(QWidget* parent, controls::EventBoundary& boundary,
   pad->setTabChangesFocus(true);
   pad->setOnKeyPress(keyPress);
   pad->setAccessibleName("Tajpejo");
+  controls::addXSystemEntry(pad);
 
   statusBar = controls::make<QStatusBar>(panel6, "StatusBar1", QRect(0, 362, 549, 22));
   statusBar->setSizeGripEnabled(false);
 
   setTabOrder(pad, clearButton);
   setTabOrder(clearButton, copyButton);
+  setTabOrder(copyButton, xSystemButton);
 
   controls::connectHandler(clearButton, &QToolButton::clicked, boundary_, [this] { onClear(); });
   controls::connectHandler(copyButton, &QToolButton::clicked, boundary_, [this] { onCopy(); });
+  controls::connectHandler(xSystemButton, &QToolButton::toggled, boundary_,
+                           [this] { onXSystemToggled(); });
+}
+
+void TypingPage::onXSystemToggled() {
+  pad->setXSystem(xSystemButton->isChecked());
 }
 
 void TypingPage::onClear() {

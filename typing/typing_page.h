@@ -4,7 +4,7 @@
 #include <QToolButton>
 
 #include "controls/event_boundary.h"
-#include "controls/key_input.h"
+#include "x_system_pad.h"
 
 namespace typing {
 
@@ -15,13 +15,15 @@ class TypingPage : public QWidget {
 
   void onClear();
   void onCopy();
+  void onXSystemToggled();
 
   // The pad's text for the clipboard: hard breaks as CR LF, wrapped lines as one.
   QString clipboardText() const;
 
   QToolButton* clearButton;
   QToolButton* copyButton;
-  controls::KeyTextPad* pad;
+  QToolButton* xSystemButton;  // checkable, off at start
+  XSystemPad* pad;
   QStatusBar* statusBar;
 
  private:

@@ -7,6 +7,7 @@
 #include "quiz/score_text.h"
 #include "support/temp_dir.h"
 #include "text/course_text.h"
+#include "text/substring.h"
 
 using testing_support::crlf;
 using testing_support::TempWorkDir;
@@ -46,10 +47,12 @@ TEST(ScoreText, OneDecimalHalvesAwayFromZero) {
   }
 }
 
-// Replays fixed draws: five line numbers, then f - 1.
+// Replays fixed draws: five line numbers, any numbers drawn again, then f - 1. Every
+// draw given must be used, no more.
 class Fixed : public quiz::QuizRandom {
  public:
   explicit Fixed(std::vector<int> draws) : QuizRandom(0), draws_(std::move(draws)) {}
+  ~Fixed() override { EXPECT_EQ(i_, draws_.size()) << "draws left unused"; }
   int draw(int n) override {
     const int d = draws_.at(i_++);
     EXPECT_LT(d, n);
@@ -66,7 +69,7 @@ class Round : public ::testing::Test {
   void SetUp() override {
     writeFile("esppor.txt", crlf({"unu % (num.) # um", "du % (num.) # dois",
                                   text::fromUtf8("tri % (num.) # três"), "sen markoj kaj pli",
-                                  "kvin % (num.) # cinco"}));
+                                  "kvin % (num.) # cinco", "ses % (num.) # seis"}));
   }
   quiz::QuizRound draw(std::vector<int> draws) {
     Fixed f(std::move(draws));
@@ -76,13 +79,13 @@ class Round : public ::testing::Test {
 };
 
 TEST_F(Round, QuestionOptionsAndRevealsByRow) {
-  const auto r = draw({2, 1, 3, 5, 2, /*f-1*/ 1});  // f = 2
+  const auto r = draw({2, 1, 3, 5, 6, /*f-1*/ 1});  // f = 2
   EXPECT_EQ(r.question, "du");
   EXPECT_EQ(r.answerPosition, 5);
   EXPECT_EQ(r.options[0], "um");
   EXPECT_EQ(r.options[1], text::fromUtf8("três"));
   EXPECT_EQ(r.options[2], "cinco");
-  EXPECT_EQ(r.options[3], "dois");  // equal drawn numbers: two rows alike
+  EXPECT_EQ(r.options[3], "seis");
   EXPECT_EQ(r.options[4], "dois");
   EXPECT_EQ(r.reveals[4], "(num.) du");
 }
@@ -99,9 +102,69 @@ TEST_F(Round, ZeroOrBeyondTheLastLineLeavesTheSlotEmpty) {
 TEST_F(Round, ALineWithoutMarkersUsesThoseOfThePreviousDrawnLine) {
   // Slot 2 draws line 4, which has neither "%" nor "#": it is cut with line 1's markers
   // ("%" at 5, "#" at 14), the only line drawn before it.
-  const auto r = draw({1, 4, 1, 1, 1, 0});
+  const auto r = draw({1, 4, 5, 0, 9, 0});
   EXPECT_EQ(r.options[1], "pli");
   EXPECT_EQ(r.reveals[1], "rkoj k sen");
+}
+
+// Heads that share a translation, as "buso" and "aŭtobuso" do.
+class SharedTranslations : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    writeFile("esppor.txt", crlf({"buso % (s.) # " + u("ônibus"), u("aŭtobuso % (s.) # ônibus"),
+                                  "trajno % (s.) # trem", u("aviadilo % (s.) # avião"),
+                                  "navo % (s.) # navio", "biciklo % (s.) # bicicleta",
+                                  u("omnibuso % (s.) # ônibus  "), "ŝipo % (s.) # navio"}));
+  }
+  static std::string u(const char* utf8) { return text::fromUtf8(utf8); }
+  TempWorkDir dir_;
+};
+
+TEST_F(SharedTranslations, ADuplicateIsDrawnAgainAndTheRestKeepsItsDraws) {
+  const struct {
+    const char* what;
+    std::vector<int> draws;  // five numbers, the draws again, f - 1
+    std::array<int, 5> lines;
+  } cases[] = {
+      {"no duplicate: six draws as ever", {1, 3, 4, 5, 6, 0}, {1, 3, 4, 5, 6}},
+      {"shared by two heads", {3, 1, 2, 4, 5, /*slot 3*/ 6, 0}, {3, 1, 6, 4, 5}},
+      {"the same line twice", {3, 4, 5, 4, 6, /*slot 4*/ 1, 0}, {3, 4, 5, 1, 6}},
+      {"equal after trimming", {1, 3, 7, 4, 5, /*slot 3*/ 6, 0}, {1, 3, 6, 4, 5}},
+      {"the question is kept", {2, 3, 4, 1, 5, /*slot 4*/ 6, 4}, {2, 3, 4, 6, 5}},
+      {"two slots again, in slot order", {5, 8, 1, 2, 3, /*2, 4*/ 4, 6, 0}, {5, 4, 1, 6, 3}},
+      {"a draw again that is a duplicate too", {1, 3, 2, 4, 5, 7, 6, 0}, {1, 3, 6, 4, 5}},
+      {"empty slots are not compared", {0, 9, 1, 9, 3, 0}, {0, 9, 1, 9, 3}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    quiz::QuizRound r;
+    {
+      Fixed random(c.draws);
+      r = quiz::DrawQuizRound(random);
+    }
+    EXPECT_EQ(r.lineNumbers, c.lines);
+    for (size_t a = 0; a < 5; ++a) {
+      if (r.options[a].empty()) continue;  // a number that names no line
+      for (size_t b = a + 1; b < 5; ++b)
+        EXPECT_NE(text::trim(r.options[a]), text::trim(r.options[b]));
+    }
+  }
+}
+
+TEST(QuizSharedTranslations, ADictionaryOfOneTranslationStillGivesARound) {
+  TempWorkDir dir;
+  writeFile("esppor.txt", crlf({"a % (s.) # sama", "b % (s.) # sama", "c % (s.) # sama"}));
+  // Every number lands on a line, so every option is a duplicate of the question's.
+  class Cycling : public quiz::QuizRandom {
+   public:
+    Cycling() : QuizRandom(0) {}
+    int draw(int n) override { return n == 5 ? 0 : 1 + (count++ % 3); }
+    int count = 0;
+  } random;
+  const auto r = quiz::DrawQuizRound(random);
+  EXPECT_EQ(random.count, 5 + 4 * quiz::kRedrawPasses);  // then f
+  EXPECT_EQ(r.question, "a");
+  for (const auto& o : r.options) EXPECT_EQ(o, "sama");  // the duplicates stay
 }
 
 TEST(QuizFairness, EveryRowHoldsTheAnswerAboutEquallyOften) {

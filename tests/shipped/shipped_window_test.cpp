@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QTabWidget>
 #include <QTest>
 #include <filesystem>
@@ -95,24 +96,41 @@ class ShippedWindowTest : public QObject {
     for (int round = 0; round < 20; ++round) {
       draws->drawn.clear();
       quiz->newQuestionButton->click();
-      QCOMPARE(draws->drawn.size(), size_t{7});  // the die, five lines, the first slot
-      for (size_t slot = 1; slot <= 5; ++slot) QVERIFY(draws->drawn[slot] < int(lines.size()));
-      const int firstSlot = draws->drawn[6] + 1;
-      auto fields = [&](int slot) -> dictionary::DictionaryFields {
-        const int number = draws->drawn[static_cast<size_t>(slot)];
+      // The die, five lines, any lines drawn again for shared translations, the first slot.
+      const std::vector<int>& drawn = draws->drawn;
+      QVERIFY(drawn.size() >= 7);
+      for (size_t d = 1; d + 1 < drawn.size(); ++d) QVERIFY(drawn[d] < int(lines.size()));
+      const int firstSlot = drawn.back() + 1;
+      auto fields = [&](int number) -> dictionary::DictionaryFields {
         dictionary::MarkerPositions markers;
         return number == 0 ? dictionary::DictionaryFields{}
                            : dictionary::SplitDictionaryLine(
                                  lines[static_cast<size_t>(number)],
                                  dictionary::TranslationStart::SkipBlank, false, markers);
       };
-      QCOMPARE(controls::courseText(quiz->prompt), fields(1).head);
+      QCOMPARE(controls::courseText(quiz->prompt), fields(drawn[1]).head);
+      QSet<QString> distinct;
+      int shown = 0;
       for (int r = 1; r <= 5; ++r) {
-        const auto f = fields(quiz::slotOfRow(firstSlot, r));
-        QCOMPARE(controls::courseText(quiz->options[static_cast<size_t>(r - 1)]), f.translation);
-        QCOMPARE(controls::courseText(quiz->reveals[static_cast<size_t>(r - 1)]),
-                 f.middle + " " + f.head);
+        const int slot = quiz::slotOfRow(firstSlot, r);
+        // A slot drawn again shows one of the lines drawn after the first five.
+        std::vector<int> candidates{drawn[static_cast<size_t>(slot)]};
+        if (slot > 1) candidates.insert(candidates.end(), drawn.begin() + 6, drawn.end() - 1);
+        bool found = false;
+        for (int number : candidates) {
+          const auto f = fields(number);
+          found = found || (controls::courseText(quiz->options[static_cast<size_t>(r - 1)]) ==
+                                f.translation &&
+                            controls::courseText(quiz->reveals[static_cast<size_t>(r - 1)]) ==
+                                f.middle + " " + f.head);
+        }
+        QVERIFY(found);
+        const QString option = quiz->options[static_cast<size_t>(r - 1)]->text().trimmed();
+        if (option.isEmpty()) continue;
+        ++shown;
+        distinct.insert(option);
       }
+      QCOMPARE(distinct.size(), shown);  // no two options alike, though heads share translations
       quiz->answerGroup->button(round % 5)->click();
       for (QLabel* l : quiz->reveals) QVERIFY(!l->isHidden());
     }

@@ -1,0 +1,61 @@
+#include "context_menu.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <vector>
+
+namespace controls {
+
+namespace {
+
+// Held by the control as a child, so the extensions live and die with it.
+class MenuExtensions : public QObject {
+ public:
+  using QObject::QObject;
+  std::vector<MenuExtension> all;
+};
+
+MenuExtensions* extensionsOf(QWidget* control) {
+  for (QObject* child : control->children())  // no meta-object of its own: a plain cast
+    if (auto* ext = dynamic_cast<MenuExtensions*>(child)) return ext;
+  return nullptr;
+}
+
+QMenu* standardMenu(QWidget* control) {
+  if (auto* e = qobject_cast<QLineEdit*>(control)) return e->createStandardContextMenu();
+  if (auto* e = qobject_cast<QPlainTextEdit*>(control)) return e->createStandardContextMenu();
+  if (auto* e = qobject_cast<QTextEdit*>(control)) return e->createStandardContextMenu();
+  return new QMenu;
+}
+
+}  // namespace
+
+QMenu* buildContextMenu(QWidget* control) {
+  QMenu* menu = standardMenu(control);
+  if (MenuExtensions* ext = extensionsOf(control)) {
+    if (!ext->all.empty() && !menu->isEmpty()) menu->addSeparator();
+    for (const MenuExtension& extend : ext->all) extend(*menu);
+  }
+  return menu;
+}
+
+void extendContextMenu(QWidget* control, MenuExtension extension) {
+  MenuExtensions* ext = extensionsOf(control);
+  if (!ext) {
+    ext = new MenuExtensions(control);
+    control->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(control, &QWidget::customContextMenuRequested, control,
+                     [control](const QPoint& pos) {
+                       QMenu* menu = buildContextMenu(control);
+                       menu->setAttribute(Qt::WA_DeleteOnClose);
+                       QObject::connect(control, &QObject::destroyed, menu, &QObject::deleteLater);
+                       // A scroll area's menu position is given in its viewport.
+                       auto* area = qobject_cast<QAbstractScrollArea*>(control);
+                       menu->popup((area ? area->viewport() : control)->mapToGlobal(pos));
+                     });
+  }
+  ext->all.push_back(std::move(extension));
+}
+
+}  // namespace controls

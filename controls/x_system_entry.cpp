@@ -1,0 +1,57 @@
+#include "x_system_entry.h"
+
+#include <QTextCursor>
+#include <QTextDocumentFragment>
+
+#include "context_menu.h"
+#include "qt_text.h"
+#include "text/x_system.h"
+
+namespace controls {
+
+namespace {
+
+QString converted(const QString& s) {
+  return toQt(text::fromXSystem(fromQt(s)));
+}
+
+template <typename Field>
+void addEntry(Field* field) {
+  extendContextMenu(field, [field](QMenu& menu) {
+    QAction* entry = menu.addAction(QString::fromLatin1(kXSystemEntry));
+    entry->setEnabled(!field->isReadOnly());
+    QObject::connect(entry, &QAction::triggered, field, [field] { convertFromXSystem(field); });
+  });
+}
+
+}  // namespace
+
+void convertFromXSystem(QLineEdit* field) {
+  const bool part = field->hasSelectedText();
+  const int start = part ? field->selectionStart() : 0;
+  const QString before = part ? field->selectedText() : field->text();
+  const QString after = converted(before);
+  if (after == before) return;
+  field->setSelection(start, static_cast<int>(before.size()));
+  field->insert(after);  // one step the learner can undo
+}
+
+void convertFromXSystem(QPlainTextEdit* field) {
+  QTextCursor c = field->textCursor();
+  if (!c.hasSelection()) c.select(QTextCursor::Document);
+  const QString before = c.selection().toPlainText();
+  const QString after = converted(before);
+  if (after == before) return;
+  c.insertText(after);
+  field->setTextCursor(c);
+}
+
+void addXSystemEntry(QLineEdit* field) {
+  addEntry(field);
+}
+
+void addXSystemEntry(QPlainTextEdit* field) {
+  addEntry(field);
+}
+
+}  // namespace controls

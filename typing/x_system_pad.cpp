@@ -1,0 +1,70 @@
+#include "x_system_pad.h"
+
+#include <QKeyEvent>
+#include <QTextBlock>
+#include <QTextCursor>
+
+#include "controls/qt_text.h"
+
+namespace typing {
+
+namespace {
+
+// The course character before the caret; 0 at the start of a line.
+char characterBefore(const QTextCursor& c) {
+  if (c.positionInBlock() == 0) return '\0';
+  const QString block = c.block().text();
+  return controls::fromQt(block.mid(c.positionInBlock() - 1, 1)).front();
+}
+
+}  // namespace
+
+XSystemPad::XSystemPad(QWidget* parent) : KeyTextPad(parent) {
+  // Anything but our own edit ends the chance to undo a conversion.
+  auto forget = [this] {
+    if (!editing_) typing_.forget();
+  };
+  connect(this, &QPlainTextEdit::textChanged, this, forget);
+  connect(this, &QPlainTextEdit::cursorPositionChanged, this, forget);
+}
+
+void XSystemPad::setXSystem(bool on) {
+  on_ = on;
+  typing_.forget();
+}
+
+void XSystemPad::apply(QTextCursor& cursor, const text::CaretEdit& edit) {
+  cursor.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor, edit.erase);
+  cursor.insertText(controls::toQt(edit.insert));
+}
+
+void XSystemPad::insertTypedText(const QString& typed) {
+  if (!on_) return KeyTextPad::insertTypedText(typed);
+  editing_ = true;
+  QTextCursor c = textCursor();
+  c.beginEditBlock();
+  c.removeSelectedText();
+  for (char k : controls::fromQt(typed)) apply(c, typing_.type(characterBefore(c), k));
+  c.endEditBlock();
+  setTextCursor(c);
+  editing_ = false;
+  ensureCursorVisible();
+}
+
+bool XSystemPad::takeEditingKey(QKeyEvent* event) {
+  if (!on_ || event->key() != Qt::Key_Backspace ||
+      (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+    return false;
+  QTextCursor c = textCursor();
+  const auto back = c.hasSelection() ? std::nullopt : typing_.backspace(characterBefore(c));
+  if (!back) return false;
+  editing_ = true;
+  c.beginEditBlock();
+  apply(c, *back);
+  c.endEditBlock();
+  setTextCursor(c);
+  editing_ = false;
+  return true;
+}
+
+}  // namespace typing

@@ -1,0 +1,29 @@
+#pragma once
+// The typing pad with x-system typing that the learner switches on: "cx" typed becomes
+// "ĉ", a second x gives "cx" back, and Backspace right after a conversion leaves the pair.
+// Off, the pad types as any key field does.
+#include "controls/key_input.h"
+#include "text/x_system.h"
+
+namespace typing {
+
+class XSystemPad : public controls::KeyTextPad {
+ public:
+  explicit XSystemPad(QWidget* parent);
+
+  void setXSystem(bool on);
+  bool xSystem() const { return on_; }
+
+ protected:
+  void insertTypedText(const QString& typed) override;
+  bool takeEditingKey(QKeyEvent* event) override;
+
+ private:
+  void apply(QTextCursor& cursor, const text::CaretEdit& edit);
+
+  text::XSystemTyping typing_;
+  bool on_ = false;
+  bool editing_ = false;  // our own edit: its caret and text signals keep the conversion
+};
+
+}  // namespace typing
