@@ -4,7 +4,12 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
+
+#include <stdlib.h>
+
+#include "text/data_file_names.h"
 
 namespace bench {
 
@@ -17,19 +22,30 @@ inline std::string readBytes(const std::string& path) {
   return ss.str();
 }
 
-// A folder with each data file repeated ten times (made once per run).
+// A fresh temporary folder with each data file repeated ten times, made once per run and
+// removed at its end; a fixed path could hold another run's files or belong to someone else.
 inline const std::string& tenfold() {
-  static const std::string dir = [] {
-    const auto d = std::filesystem::temp_directory_path() / "tavoko-bench-x10";
-    std::filesystem::create_directories(d);
-    for (const char* name : {"leciono.txt", "ekzerco.txt", "esppor.txt"}) {
+  struct Folder {
+    std::string path;
+    ~Folder() {
+      std::error_code ec;
+      std::filesystem::remove_all(path, ec);
+    }
+  };
+  static const Folder dir = [] {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "tavoko-bench-x10-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder for the benchmark");
+    const std::filesystem::path d = pattern;
+    for (const char* name :
+         {text::kLessonFileName, text::kExerciseFileName, text::kDictionaryFileName}) {
       const std::string bytes = readBytes(kShipped + "/" + name);
       std::ofstream out(d / name, std::ios::binary | std::ios::trunc);
       for (int i = 0; i < 10; ++i) out << bytes;
     }
-    return d.string();
+    return Folder{d.string()};
   }();
-  return dir;
+  return dir.path;
 }
 
 inline const std::string& dataDir(int scale) {

@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the libFuzzer targets with clang and runs each one for a
-# short, seeded time on a copy of its seed corpus. Prints every target's executions; exits
-# non-zero when any target finds a fault.
-#   FUZZ_TIME   seconds per target (default 20)
+# fixed, seeded number of inputs on a copy of its seed corpus, so a loaded machine does the
+# same work, only slower. Prints every target's executions; exits non-zero when any target
+# finds a fault.
+#   FUZZ_RUNS   inputs per target (default 20000)
+#   FUZZ_TIME   seconds per target at most, a guard against a hang (default 300)
 #   TAVOKO_FUZZ_BUILD_DIR   build folder (default <repo>/build-fuzz)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${TAVOKO_FUZZ_BUILD_DIR:-$root/build-fuzz}
-seconds=${FUZZ_TIME:-20}
+runs_per_target=${FUZZ_RUNS:-20000}
+seconds=${FUZZ_TIME:-300}
 
 # The root project needs Qt to configure even though the fuzz targets link none of it.
 "$root/scripts/deps.sh" clang libclang-rt-dev ninja-build
@@ -27,7 +30,7 @@ for seeds in "$root"/fuzz/corpus/*/; do
   mkdir -p "$work/corpus" "$work/artifacts"
   cp "$seeds"* "$work/corpus/"
   status=0
-  TMPDIR="$work" "$build/fuzz/fuzz_$name" -seed=1 -max_total_time="$seconds" -max_len=4096 -timeout=10 \
+  TMPDIR="$work" "$build/fuzz/fuzz_$name" -seed=1 -runs="$runs_per_target" -max_total_time="$seconds" -max_len=4096 -timeout=10 \
     -print_final_stats=1 -artifact_prefix="$work/artifacts/" "$work/corpus" \
     >"$work/log.txt" 2>&1 || status=$?
   execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$work/log.txt")
