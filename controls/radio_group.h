@@ -21,7 +21,7 @@ class RadioGroup : public QGroupBox {
 
   int itemIndex() const { return index_; }
   void setItemIndex(int index);
-  // Sets the index without running the handler, as the window's description sets it.
+  // Sets the index without running the handler: how the window's first state is laid out.
   void selectItem(int index);
   // Clears the selection without running the handler (a new quiz round).
   void clearSelection();

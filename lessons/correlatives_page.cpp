@@ -40,7 +40,7 @@ CorrelativesPage::CorrelativesPage(QWidget* parent, controls::EventBoundary& bou
       QColor(232, 244, 232)};
   correlativePanel = new CorrelativePanel(this, setup, QRect(6, 66, 537, 316));
 
-  // The window description: first items chosen, no handler run.
+  // The first state: first items chosen, no handler run.
   correlativePanel->prefixGroup()->setItemIndex(0);
   correlativePanel->suffixGroup()->setItemIndex(0);
   controls::setCourseText(correlativePanel->prefixLabel(), prefixText(0));

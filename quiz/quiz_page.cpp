@@ -91,6 +91,33 @@ QuizPage::QuizPage(QWidget* parent, controls::EventBoundary& boundary, QuizState
   newQuestionButton->setIcon(controls::lazyStyleIcon(QStyle::SP_BrowserReload));
   newQuestionButton->setToolTip("Musklaku sur la butonon kaj komencu vian ludon!");
 
+  buildOptionRows(course, bold);
+
+  wrongSign = sign(this, "Panel10", QColor(200, 0, 0), false, courseLiteral("Ne ĝuste!"));
+  rightSign = sign(this, "Panel11", colors::kNavy, true, "Tre bone!");
+
+  auto* clock = controls::make<controls::AnalogClock>(this, "RxClock1", QRect(432, 256, 70, 70));
+  clock->setAccessibleName(QString::fromUtf8("Horloĝo"));
+
+  buildScoreLine(bold);
+
+  resetButton = controls::make<QPushButton>(this, "Button1", QRect(8, 338, 170, 30));
+  resetButton->setText("Purigu la rezultojn");
+  hiddenMemo = controls::make<QPlainTextEdit>(this, "Memo1", QRect(200, 338, 100, 30));
+  hiddenMemo->hide();
+
+  die->setOnClick(boundary_.handler([this] { onNewRound(); }));
+  controls::connectHandler(newQuestionButton, &QPushButton::clicked, boundary_,
+                           [this] { onNewRound(); });
+  answerGroup->setOnClick(boundary_.handler([this] {
+    // Clearing at a new round selects nothing and so runs nothing.
+    if (answerGroup->itemIndex() >= 0) onAnswerChosen();
+  }));
+  controls::connectHandler(resetButton, &QPushButton::clicked, boundary_,
+                           [this] { onResetScore(); });
+}
+
+void QuizPage::buildOptionRows(const QFont& course, const QFont& bold) {
   // Option rows: the answer item, the translation, and under it the reveal line.
   const int top = 56, rowH = 48;
   answerGroup = controls::make<controls::RadioGroup>(
@@ -106,14 +133,9 @@ QuizPage::QuizPage(QWidget* parent, controls::EventBoundary& boundary, QuizState
     reveals[r] = controls::label(this, revealNames[r], QRect(66, y + 26, 318, 18), "", course,
                                  colors::kNavy);
   }
+}
 
-  wrongSign = sign(this, "Panel10", QColor(200, 0, 0), false, courseLiteral("Ne ĝuste!"));
-  rightSign = sign(this, "Panel11", colors::kNavy, true, "Tre bone!");
-
-  auto* clock = controls::make<controls::AnalogClock>(this, "RxClock1", QRect(432, 256, 70, 70));
-  clock->setAccessibleName(QString::fromUtf8("Horloĝo"));
-
-  // The score line.
+void QuizPage::buildScoreLine(const QFont& bold) {
   const int sy = 310;
   int x = 8;
   auto part = [&](const char* name, const std::string& text, int w, const QColor& c) {
@@ -131,21 +153,6 @@ QuizPage::QuizPage(QWidget* parent, controls::EventBoundary& boundary, QuizState
   part("Label130", " %)", 26, colors::kNavy);
   rightCount->setAlignment(Qt::AlignCenter);
   roundCount->setAlignment(Qt::AlignCenter);
-
-  resetButton = controls::make<QPushButton>(this, "Button1", QRect(8, 338, 170, 30));
-  resetButton->setText("Purigu la rezultojn");
-  hiddenMemo = controls::make<QPlainTextEdit>(this, "Memo1", QRect(200, 338, 100, 30));
-  hiddenMemo->hide();
-
-  die->setOnClick(boundary_.handler([this] { onNewRound(); }));
-  controls::connectHandler(newQuestionButton, &QPushButton::clicked, boundary_,
-                           [this] { onNewRound(); });
-  answerGroup->setOnClick(boundary_.handler([this] {
-    // Clearing at a new round selects nothing and so runs nothing.
-    if (answerGroup->itemIndex() >= 0) onAnswerChosen();
-  }));
-  controls::connectHandler(resetButton, &QPushButton::clicked, boundary_,
-                           [this] { onResetScore(); });
 }
 
 void QuizPage::onNewRound() {

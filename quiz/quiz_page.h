@@ -51,6 +51,9 @@ class QuizPage : public QWidget {
   QPlainTextEdit* hiddenMemo;
 
  private:
+  // Option rows: the answer item, the translation, and under it the reveal line.
+  void buildOptionRows(const QFont& course, const QFont& bold);
+  void buildScoreLine(const QFont& bold);
   controls::EventBoundary& boundary_;
   QuizState& state_;
   std::unique_ptr<QuizRandom> random_;

@@ -42,7 +42,7 @@ class ControlsTest : public QObject {
     QCOMPARE(seen, (std::vector<int>{1, 2, 1, 0}));
     group.clearSelection();  // a new quiz round: no handler
     QCOMPARE(seen.size(), size_t(4));
-    group.selectItem(1);  // as the window's description sets it: no handler
+    group.selectItem(1);  // the first state's silent selection: no handler
     QCOMPARE(seen.size(), size_t(4));
     QCOMPARE(group.itemIndex(), 1);
     QVERIFY(group.button(1)->isChecked());
