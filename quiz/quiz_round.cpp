@@ -64,8 +64,15 @@ int answerPositionFor(int firstSlot) {
 }
 
 QuizRound DrawQuizRound(QuizRandom& random, const std::string& fileName) {
+  std::array<int, kSlots> lineNumbers;
+  for (int& n : lineNumbers) n = random.draw(kLineRange);
+  return DrawRoundOf(lineNumbers, random, fileName);
+}
+
+QuizRound DrawRoundOf(const std::array<int, kSlots>& lineNumbers, QuizRandom& random,
+                      const std::string& fileName) {
   QuizRound round;
-  for (int& n : round.lineNumbers) n = random.draw(kLineRange);
+  round.lineNumbers = lineNumbers;
 
   Slots slots;
   SlotSet filled{};

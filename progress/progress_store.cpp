@@ -1,0 +1,192 @@
+#include "progress_store.h"
+
+#include <ctime>
+#include <system_error>
+#include <utility>
+
+#include "sqlite_db.h"
+#include "store_notices.h"
+#include "store_schema.h"
+
+namespace progress {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kBusyTimeoutMs = 5000;
+
+// A file URI that SQLite reads as it stands, without locks or journal: the only way to
+// read a store whose folder does not let SQLite create its WAL companions.
+std::string immutableUri(const fs::path& file) {
+  std::string uri = "file:";
+  for (const unsigned char c : file.string()) {
+    if (c == '%' || c == '?' || c == '#') {
+      static const char* hex = "0123456789ABCDEF";
+      uri += '%';
+      uri += hex[c >> 4];
+      uri += hex[c & 15];
+    } else {
+      uri += static_cast<char>(c);
+    }
+  }
+  return uri + "?immutable=1";
+}
+
+bool hasOurTables(sqlite3* db) {
+  int rc;
+  const int64_t n =
+      sql::queryInteger(db,
+                        "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name IN "
+                        "('position', 'page_seen', 'exercise_set', 'quiz_total', 'asked_line')",
+                        rc);
+  return rc == SQLITE_OK && n == 5;
+}
+
+}  // namespace
+
+std::string movedAsideName(int64_t now, int attempt) {
+  const std::time_t t = static_cast<std::time_t>(now);
+  std::tm local{};
+  localtime_r(&t, &local);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y-%m-%d-%H%M%S", &local);
+  std::string name = std::string("progreso-") + stamp;
+  if (attempt > 0) name += "-" + std::to_string(attempt + 1);
+  return name + ".sqlite";
+}
+
+ProgressStore::ProgressStore(StoreServices services) : services_(std::move(services)) {
+  const fs::path dir = services_.directory ? services_.directory() : fs::path();
+  std::error_code ec;
+  if (dir.empty() || (fs::create_directories(dir, ec), ec)) {
+    keepInMemory(false);
+    return;
+  }
+  file_ = dir / kStoreFileName;
+  const bool existed = fs::file_size(file_, ec) > 0 && !ec;
+  Check check = openFile();
+  if (check == Check::Damaged || check == Check::Newer) {
+    moveAside(check);
+    check = movedTo_.empty() ? Check::Unwritable : openFile();
+  }
+  if (check != Check::Sound) {
+    keepInMemory(existed && movedTo_.empty());
+    return;
+  }
+  saving_ = true;
+  opened_ = !movedTo_.empty() ? Opened::MovedAside : existed ? Opened::Existing : Opened::New;
+}
+
+ProgressStore::~ProgressStore() {
+  sqlite3_close_v2(db_);
+}
+
+std::string ProgressStore::takeNotice() {
+  return std::exchange(notice_, std::string());
+}
+
+ProgressStore::Check ProgressStore::openFile() {
+  sqlite3_close_v2(std::exchange(db_, nullptr));
+  if (sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+      SQLITE_OK)
+    return Check::Unwritable;
+  sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+  const Check check = checkFile();
+  if (check != Check::Sound) return check;
+  {
+    sql::Statement wal(db_, "PRAGMA journal_mode = WAL");
+    if (wal.step() != SQLITE_ROW || wal.bytes(0) != "wal") return Check::Unwritable;
+  }
+  // Full sync: a commit is on the disk when it returns, also across a power cut.
+  if (sql::exec(db_, "PRAGMA synchronous = FULL") != SQLITE_OK) return Check::Unwritable;
+  if (services_.maxPages > 0) {
+    const std::string limit = "PRAGMA max_page_count = " + std::to_string(services_.maxPages);
+    sql::exec(db_, limit.c_str());
+  }
+  return migrate(db_) == SQLITE_OK ? Check::Sound : Check::Unwritable;
+}
+
+ProgressStore::Check ProgressStore::checkFile() {
+  {
+    sql::Statement quick(db_, "PRAGMA quick_check");
+    const int rc = quick.step();
+    if (rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT) return Check::Damaged;
+    if (rc != SQLITE_ROW) return Check::Unwritable;
+    if (quick.bytes(0) != "ok") return Check::Damaged;
+  }
+  int rc;
+  const int64_t app = sql::queryInteger(db_, "PRAGMA application_id", rc);
+  const int64_t version = sql::queryInteger(db_, "PRAGMA user_version", rc);
+  const int64_t objects = sql::queryInteger(db_, "SELECT count(*) FROM sqlite_schema", rc);
+  if (rc != SQLITE_OK) return Check::Unwritable;
+  if (app == 0 && version == 0 && objects == 0) return Check::Sound;  // empty: a new store
+  if (app != kApplicationId || version < 1) return Check::Damaged;    // another program's
+  if (version > kSchemaVersion) return Check::Newer;
+  if (version == kSchemaVersion && !hasOurTables(db_)) return Check::Damaged;
+  return Check::Sound;
+}
+
+void ProgressStore::moveAside(Check why) {
+  sqlite3_close_v2(std::exchange(db_, nullptr));
+  const int64_t now = services_.now ? services_.now() : 0;
+  std::error_code ec;
+  fs::path target;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    target = file_.parent_path() / movedAsideName(now, attempt);
+    if (!fs::exists(target, ec)) break;
+  }
+  fs::rename(file_, target, ec);
+  if (ec) return;
+  // The journal belongs with its file; a new store must not find it.
+  fs::path wal = file_, shm = file_;
+  wal += "-wal";
+  shm += "-shm";
+  fs::path movedWal = target;
+  movedWal += "-wal";
+  if (fs::exists(wal, ec)) fs::rename(wal, movedWal, ec);
+  fs::remove(shm, ec);
+  movedTo_ = target;
+  notice_ = why == Check::Newer ? newerNotice(target.string()) : damagedNotice(target.string());
+}
+
+void ProgressStore::keepInMemory(bool copyFile) {
+  sqlite3* source = nullptr;
+  if (saving_) {
+    source = std::exchange(db_, nullptr);  // a store that stopped taking writes still reads
+  } else {
+    sqlite3_close_v2(std::exchange(db_, nullptr));
+    if (copyFile && sqlite3_open_v2(immutableUri(file_).c_str(), &source,
+                                    SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) != SQLITE_OK) {
+      sqlite3_close_v2(std::exchange(source, nullptr));
+    }
+    if (source) {
+      std::swap(db_, source);
+      const bool sound = checkFile() == Check::Sound;
+      std::swap(db_, source);
+      if (!sound) sqlite3_close_v2(std::exchange(source, nullptr));
+    }
+  }
+  sqlite3_open(":memory:", &db_);
+  if (source) {
+    if (sqlite3_backup* copy = sqlite3_backup_init(db_, "main", source, "main")) {
+      sqlite3_backup_step(copy, -1);
+      sqlite3_backup_finish(copy);
+    }
+    sqlite3_close_v2(source);
+  }
+  if (migrate(db_) != SQLITE_OK) {
+    // A copy that cannot be brought up to date gives way to an empty store.
+    sqlite3_close_v2(db_);
+    sqlite3_open(":memory:", &db_);
+    migrate(db_);
+  }
+  saving_ = false;
+  opened_ = Opened::InMemory;
+  if (!toldUnsaved_) {
+    toldUnsaved_ = true;
+    notice_ += (notice_.empty() ? "" : "\n") + unsavedNotice();
+  }
+}
+
+}  // namespace progress

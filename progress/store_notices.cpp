@@ -1,0 +1,28 @@
+#include "store_notices.h"
+
+#include "text/course_text.h"
+
+namespace progress {
+
+std::string damagedNotice(const std::string& movedTo) {
+  return text::fromUtf8(
+      "O arquivo de progresso estava danificado ou não era do Tavoko, por isso "
+      "foi guardado à parte como \"" +
+      movedTo + "\" e o seu progresso recomeça do zero.");
+}
+
+std::string newerNotice(const std::string& movedTo) {
+  return text::fromUtf8(
+      "O arquivo de progresso foi gravado por uma versão mais nova do Tavoko, "
+      "por isso foi guardado à parte como \"" +
+      movedTo + "\" e esta versão recomeça o seu progresso do zero.");
+}
+
+std::string unsavedNotice() {
+  return text::fromUtf8(
+      "Não é possível gravar o seu progresso (pasta sem permissão de escrita "
+      "ou disco cheio), então o curso continua normalmente, mas o que você "
+      "fizer agora não será lembrado na próxima vez.");
+}
+
+}  // namespace progress

@@ -1,0 +1,31 @@
+#include "store_services.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+
+namespace progress {
+
+std::filesystem::path progressDirectory(const char* xdgDataHome, const char* home) {
+  if (xdgDataHome && xdgDataHome[0] == '/') return std::filesystem::path(xdgDataHome) / "tavoko";
+  if (home && home[0] == '/') return std::filesystem::path(home) / ".local" / "share" / "tavoko";
+  return {};
+}
+
+StoreServices systemServices() {
+  StoreServices s;
+  s.directory = [] { return progressDirectory(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")); };
+  s.now = [] {
+    using namespace std::chrono;
+    return static_cast<int64_t>(
+        duration_cast<seconds>(system_clock::now().time_since_epoch()).count());
+  };
+  return s;
+}
+
+bool progressOffInEnvironment() {
+  const char* v = std::getenv("TAVOKO_SEN_PROGRESO");
+  return v && v[0] && std::strcmp(v, "0") != 0;
+}
+
+}  // namespace progress

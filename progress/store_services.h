@@ -1,0 +1,31 @@
+#pragma once
+// What the operating system lends the progress store: where it lives, the time, and a
+// limit on how far its file may grow. Tests replace each one.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+
+namespace progress {
+
+struct StoreServices {
+  // The folder that holds the store; empty when none is known, and then nothing is saved.
+  std::function<std::filesystem::path()> directory;
+  // Seconds since 1970.
+  std::function<int64_t()> now;
+  // The most database pages the file may hold, 0 for SQLite's own limit. A small value
+  // makes the disk full for the store.
+  int64_t maxPages = 0;
+};
+
+// $XDG_DATA_HOME/tavoko, else $HOME/.local/share/tavoko. A relative value counts as unset,
+// so the store can never land in the working directory; with neither, the result is empty.
+std::filesystem::path progressDirectory(const char* xdgDataHome, const char* home);
+
+// The user's data directory from the environment and the system clock.
+StoreServices systemServices();
+
+// True when the environment asks for a run without the store (TAVOKO_SEN_PROGRESO set to
+// anything but empty or "0").
+bool progressOffInEnvironment();
+
+}  // namespace progress

@@ -1,0 +1,108 @@
+#pragma once
+// A temporary home for one store, with a clock the test sets and a dictionary to draw from.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "progress/progress_store.h"
+#include "progress/store_services.h"
+
+namespace progress_testing {
+
+namespace fs = std::filesystem;
+
+class StoreDir {
+ public:
+  StoreDir() {
+    std::string pattern = (fs::temp_directory_path() / "tavoko-store-XXXXXX").string();
+    root_ = mkdtemp(pattern.data());
+    dir_ = root_ / "tavoko";
+  }
+  ~StoreDir() {
+    std::error_code ec;
+    for (const fs::path& p : {root_, dir_})
+      fs::permissions(p, fs::perms::owner_all, fs::perm_options::add, ec);
+    fs::remove_all(root_, ec);
+  }
+  StoreDir(const StoreDir&) = delete;
+  StoreDir& operator=(const StoreDir&) = delete;
+
+  progress::StoreServices services(int64_t maxPages = 0) {
+    return {[d = dir_] { return d; }, [this] { return clock; }, maxPages};
+  }
+  const fs::path& root() const { return root_; }
+  const fs::path& dir() const { return dir_; }
+  fs::path file() const { return dir_ / progress::kStoreFileName; }
+  // Every file in the store's folder, by name.
+  std::vector<std::string> names() const {
+    std::vector<std::string> out;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(dir_, ec)) out.push_back(e.path().filename());
+    std::sort(out.begin(), out.end());
+    return out;
+  }
+
+  int64_t clock = 1'700'000'000;
+
+ private:
+  fs::path root_;
+  fs::path dir_;
+};
+
+inline std::string readBytes(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+inline void writeBytes(const fs::path& p, const std::string& bytes) {
+  fs::create_directories(p.parent_path());
+  std::ofstream out(p, std::ios::binary | std::ios::trunc);
+  out << bytes;
+}
+
+// Runs fixed SQL on a file with a connection of its own.
+inline void execOn(const fs::path& file, const std::string& sql) {
+  fs::create_directories(file.parent_path());
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  char* error = nullptr;
+  const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
+  const std::string message = error ? error : "";
+  sqlite3_free(error);
+  sqlite3_close(db);
+  ASSERT_EQ(rc, SQLITE_OK) << message;
+}
+
+// The first column of the first row, as text; the SQLite error text when it fails.
+inline std::string queryText(sqlite3* db, const char* sql) {
+  sqlite3_stmt* s = nullptr;
+  if (sqlite3_prepare_v2(db, sql, -1, &s, nullptr) != SQLITE_OK) return sqlite3_errmsg(db);
+  std::string out = sqlite3_step(s) == SQLITE_ROW
+                        ? reinterpret_cast<const char*>(sqlite3_column_text(s, 0))
+                        : sqlite3_errmsg(db);
+  sqlite3_finalize(s);
+  return out;
+}
+
+// PRAGMA integrity_check on a file, through a connection of its own.
+inline std::string integrityOf(const fs::path& file) {
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+  const std::string out = queryText(db, "PRAGMA integrity_check");
+  sqlite3_close(db);
+  return out;
+}
+
+// A dictionary in course text, CR LF lines.
+inline void writeDictionary(const fs::path& p, const std::vector<std::string>& lines) {
+  std::string s;
+  for (const auto& l : lines) s += l + "\r\n";
+  writeBytes(p, s);
+}
+
+}  // namespace progress_testing
