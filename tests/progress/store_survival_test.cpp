@@ -1,0 +1,215 @@
+// The store under what a learner's machine does to it: a program killed in the middle of
+// writing, a folder it may not write, a full disk, two windows writing at once.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <random>
+#include <set>
+#include <thread>
+
+#include "progress/store_notices.h"
+#include "store_dir.h"
+
+namespace {
+
+using namespace progress_testing;
+using progress::Opened;
+using progress::ProgressStore;
+
+// Step i of a child's writing: mostly answers, each on its own line, with page changes
+// between them, so every kind of transaction is in flight at some kill.
+void writeStep(ProgressStore& store, int i) {
+  if (i % 4 == 3) {
+    store.recordPageShown({1 + i % 12, i % 11});
+  } else {
+    store.recordAnswer(i, "w" + std::to_string(i), false, false);
+  }
+}
+
+std::set<int64_t> answeredLines(const fs::path& file) {
+  std::set<int64_t> lines;
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+  sqlite3_stmt* s = nullptr;
+  sqlite3_prepare_v2(db, "SELECT line FROM asked_line", -1, &s, nullptr);
+  while (sqlite3_step(s) == SQLITE_ROW) lines.insert(sqlite3_column_int64(s, 0));
+  sqlite3_finalize(s);
+  sqlite3_close(db);
+  return lines;
+}
+
+TEST(StoreSurvival, AKillAtAnyMomentLosesNothingCommitted) {
+  StoreDir d;
+  std::mt19937 engine(2024);
+  std::set<int64_t> committed;  // answer steps the children reported done
+  int next = 0;
+  int midWriting = 0;  // kills that came after the child's first commit
+  constexpr int kKills = 300;
+  for (int kill = 0; kill < kKills; ++kill) {
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    const int first = next;
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      close(fds[0]);
+      ProgressStore store(d.services());
+      if (!store.saving()) _exit(3);
+      for (int i = first;; ++i) {
+        writeStep(store, i);
+        if (write(fds[1], &i, sizeof i) != sizeof i) _exit(4);
+      }
+    }
+    close(fds[1]);
+    std::this_thread::sleep_for(
+        std::chrono::microseconds(std::uniform_int_distribution<int>(0, 25000)(engine)));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended by itself: " << WEXITSTATUS(status);
+    int done = first - 1;
+    for (int i; read(fds[0], &i, sizeof i) == sizeof i;) {
+      done = i;
+      if (i % 4 != 3) committed.insert(i);
+    }
+    close(fds[0]);
+    midWriting += done >= first;
+    next = done + 2;  // the step after the last reported one may or may not have landed
+
+    ASSERT_EQ(integrityOf(d.file()), "ok") << "after kill " << kill;
+    const std::set<int64_t> lines = answeredLines(d.file());
+    ASSERT_TRUE(std::includes(lines.begin(), lines.end(), committed.begin(), committed.end()))
+        << "after kill " << kill;
+    ASSERT_LE(lines.size(), committed.size() + kill + 1);  // at most one in flight per kill
+  }
+  ProgressStore store(d.services());
+  EXPECT_EQ(store.opened(), Opened::Existing);
+  EXPECT_EQ(store.takeNotice(), "");
+  EXPECT_GT(midWriting, kKills / 2);  // most kills fell in the middle of the writing
+}
+
+// Runs `scenario` where the file system's permissions hold: as root, in a child that has
+// given up root (root may write anywhere). Returns what the scenario found wrong.
+std::string withoutRoot(StoreDir& d, const std::function<std::string()>& scenario) {
+  if (geteuid() != 0) return scenario();
+  int fds[2];
+  if (pipe(fds) != 0) return "no pipe";
+  const uid_t nobody = 65534;
+  for (const auto& e : fs::recursive_directory_iterator(d.root()))
+    if (chown(e.path().c_str(), nobody, nobody) != 0) return "chown failed";
+  if (chown(d.root().c_str(), nobody, nobody) != 0) return "chown failed";
+  const pid_t child = fork();
+  if (child == 0) {
+    close(fds[0]);
+    std::string found = setgid(nobody) == 0 && setuid(nobody) == 0 ? scenario() : "setuid";
+    found += '\n';
+    if (write(fds[1], found.data(), found.size()) < 0) _exit(2);
+    _exit(0);
+  }
+  close(fds[1]);
+  std::string found;
+  char buf[256];
+  for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) found.append(buf, size_t(n));
+  close(fds[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (!WIFEXITED(status)) return "the scenario crashed";
+  return found.empty() ? "no report" : found.substr(0, found.size() - 1);
+}
+
+#define CHECK_THAT(cond) \
+  if (!(cond)) return std::string("failed: ") + #cond
+
+TEST(StoreSurvival, AReadOnlyFolderKeepsTheRunGoingWithoutSaving) {
+  StoreDir d;
+  {
+    ProgressStore store(d.services());
+    store.recordPageShown({4, 7});
+    store.recordAnswer(3, "kato", false, false);
+  }
+  const std::string before = readBytes(d.file());
+  fs::permissions(d.dir(), fs::perms::owner_read | fs::perms::owner_exec);
+  const std::string found = withoutRoot(d, [&] {
+    ProgressStore store(d.services());
+    CHECK_THAT(store.opened() == Opened::InMemory && !store.saving());
+    CHECK_THAT(store.takeNotice() == progress::unsavedNotice());
+    // What the file held is there for this run, and the run goes on in memory.
+    CHECK_THAT(store.lastPage() == (progress::LessonPage{4, 7}));
+    CHECK_THAT(store.askedLine(3) && store.askedLine(3)->misses == 1);
+    store.recordPageShown({5, 1});
+    store.recordAnswer(3, "kato", false, false);
+    CHECK_THAT(store.lastPage() == (progress::LessonPage{5, 1}));
+    CHECK_THAT(store.askedLine(3)->misses == 2);
+    CHECK_THAT(store.takeNotice().empty());
+    ProgressStore second(d.services());  // a folder with no store yet is the same
+    CHECK_THAT(second.takeNotice() == progress::unsavedNotice());
+    return std::string();
+  });
+  EXPECT_EQ(found, "");
+  EXPECT_EQ(readBytes(d.file()), before);
+  EXPECT_EQ(d.names(), std::vector<std::string>{"progreso.sqlite"});
+}
+
+TEST(StoreSurvival, AFullDiskKeepsEverythingCommittedAndSaysSoOnce) {
+  StoreDir d;
+  { ProgressStore create(d.services()); }
+  const int64_t pages = static_cast<int64_t>(fs::file_size(d.file()) / 4096);
+  ProgressStore store(d.services(pages + 3));
+  ASSERT_TRUE(store.saving());
+  std::vector<int> saved;
+  int line = 1;
+  for (; line <= 5000 && store.saving(); ++line) {
+    store.recordAnswer(line, std::string(200, 'a' + line % 26), false, false);
+    if (store.saving()) saved.push_back(line);
+    EXPECT_EQ(store.takeNotice(), store.saving() ? "" : progress::unsavedNotice());
+  }
+  ASSERT_FALSE(store.saving()) << "the disk never filled";
+  ASSERT_GT(saved.size(), 10u);
+  // The change that met the full disk and every later one live on for the run.
+  EXPECT_TRUE(store.askedLine(line - 1));
+  store.recordAnswer(9999, "poste", false, false);
+  EXPECT_TRUE(store.askedLine(9999));
+  EXPECT_EQ(store.takeNotice(), "");
+  const std::set<int64_t> onDisk = answeredLines(d.file());
+  EXPECT_EQ(onDisk, std::set<int64_t>(saved.begin(), saved.end()));
+  EXPECT_EQ(integrityOf(d.file()), "ok");
+
+  StoreDir tiny;  // too full to even begin a store
+  ProgressStore none(tiny.services(1));
+  EXPECT_EQ(none.opened(), Opened::InMemory);
+  EXPECT_EQ(none.takeNotice(), progress::unsavedNotice());
+}
+
+TEST(StoreSurvival, TwoWindowsWritingAtOnceBothKeepEverything) {
+  StoreDir d;
+  { ProgressStore create(d.services()); }
+  constexpr int kEach = 100;
+  auto window = [&](int firstLine) {
+    const pid_t child = fork();
+    if (child != 0) return child;
+    ProgressStore store(d.services());
+    for (int i = 0; i < kEach; ++i) {
+      store.recordAnswer(firstLine + i, "vorto", false, false);
+      store.recordAnswer(50000, "komuna", false, false);  // both on the same line
+      store.recordRoundStarted();
+      store.recordPageShown({1 + i % 12, i % 11});
+    }
+    _exit(store.saving() && store.takeNotice().empty() ? 0 : 1);
+  };
+  const pid_t a = window(1), b = window(10001);
+  for (const pid_t p : {a, b}) {
+    int status = 0;
+    waitpid(p, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a window stopped saving";
+  }
+  ProgressStore store(d.services());
+  EXPECT_EQ(store.askedLine(50000)->misses, 2 * kEach);
+  EXPECT_EQ(store.quizTotals().rounds, 2 * kEach);
+  EXPECT_EQ(answeredLines(d.file()).size(), size_t(2 * kEach + 1));
+  EXPECT_EQ(integrityOf(d.file()), "ok");
+}
+
+}  // namespace
