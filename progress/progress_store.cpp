@@ -52,8 +52,12 @@ std::string movedAsideName(int64_t now, int attempt) {
   char stamp[32];
   std::strftime(stamp, sizeof stamp, "%Y-%m-%d-%H%M%S", &local);
   std::string name = std::string("progreso-") + stamp;
-  if (attempt > 0) name += "-" + std::to_string(attempt + 1);
-  return name + ".sqlite";
+  if (attempt > 0) {
+    name += '-';
+    name += std::to_string(attempt + 1);
+  }
+  name += ".sqlite";
+  return name;
 }
 
 ProgressStore::ProgressStore(StoreServices services) : services_(std::move(services)) {
@@ -108,23 +112,40 @@ ProgressStore::Check ProgressStore::openFile() {
 }
 
 ProgressStore::Check ProgressStore::checkFile() {
-  {
-    sql::Statement quick(db_, "PRAGMA quick_check");
-    const int rc = quick.step();
-    if (rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT) return Check::Damaged;
-    if (rc != SQLITE_ROW) return Check::Unwritable;
-    if (quick.bytes(0) != "ok") return Check::Damaged;
-  }
   int rc;
   const int64_t app = sql::queryInteger(db_, "PRAGMA application_id", rc);
+  if (rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT) return Check::Damaged;
+  if (rc != SQLITE_OK) return Check::Unwritable;
   const int64_t version = sql::queryInteger(db_, "PRAGMA user_version", rc);
   const int64_t objects = sql::queryInteger(db_, "SELECT count(*) FROM sqlite_schema", rc);
+  if (rc == SQLITE_CORRUPT) return Check::Damaged;
   if (rc != SQLITE_OK) return Check::Unwritable;
   if (app == 0 && version == 0 && objects == 0) return Check::Sound;  // empty: a new store
   if (app != kApplicationId || version < 1) return Check::Damaged;    // another program's
   if (version > kSchemaVersion) return Check::Newer;
   if (version == kSchemaVersion && !hasOurTables(db_)) return Check::Damaged;
   return Check::Sound;
+}
+
+ProgressStore::Check ProgressStore::quickCheck() {
+  sql::Statement quick(db_, "PRAGMA quick_check");
+  const int rc = quick.step();
+  if (rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT) return Check::Damaged;
+  if (rc != SQLITE_ROW) return Check::Unwritable;
+  return quick.bytes(0) == "ok" ? Check::Sound : Check::Damaged;
+}
+
+void ProgressStore::checkDeeply() {
+  if (!saving_ || deeplyChecked_) return;
+  deeplyChecked_ = true;
+  if (quickCheck() != Check::Damaged) return;
+  moveAside(Check::Damaged);
+  if (!movedTo_.empty() && openFile() == Check::Sound) {
+    opened_ = Opened::MovedAside;
+    return;
+  }
+  saving_ = false;  // nothing to copy from
+  keepInMemory(false);
 }
 
 void ProgressStore::moveAside(Check why) {
@@ -162,7 +183,7 @@ void ProgressStore::keepInMemory(bool copyFile) {
     }
     if (source) {
       std::swap(db_, source);
-      const bool sound = checkFile() == Check::Sound;
+      const bool sound = checkFile() == Check::Sound && quickCheck() == Check::Sound;
       std::swap(db_, source);
       if (!sound) sqlite3_close_v2(std::exchange(source, nullptr));
     }
@@ -185,7 +206,8 @@ void ProgressStore::keepInMemory(bool copyFile) {
   opened_ = Opened::InMemory;
   if (!toldUnsaved_) {
     toldUnsaved_ = true;
-    notice_ += (notice_.empty() ? "" : "\n") + unsavedNotice();
+    if (!notice_.empty()) notice_ += '\n';
+    notice_ += unsavedNotice();
   }
 }
 

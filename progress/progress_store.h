@@ -54,7 +54,8 @@ struct AskedLine {
 
 class ProgressStore {
  public:
-  // Opens or creates the store; never throws.
+  // Opens or creates the store; never throws. The opening reads only what it must; the
+  // whole file is checked by checkDeeply.
   explicit ProgressStore(StoreServices services);
   ~ProgressStore();
   ProgressStore(const ProgressStore&) = delete;
@@ -64,6 +65,10 @@ class ProgressStore {
   bool saving() const { return saving_; }
   const std::filesystem::path& file() const { return file_; }
   const std::filesystem::path& movedTo() const { return movedTo_; }
+  // PRAGMA quick_check over the whole file, once: a file that fails it is moved aside and
+  // a new store begins, as at the opening. It reads every page, so the window runs it at
+  // an idle moment after the start rather than in the opening.
+  void checkDeeply();
   // What the learner has to be told and has not been yet, one Portuguese sentence in
   // course text; empty when there is nothing.
   std::string takeNotice();
@@ -97,6 +102,7 @@ class ProgressStore {
   enum class Check { Sound, Damaged, Newer, Unwritable };
   Check openFile();
   Check checkFile();
+  Check quickCheck();
   void moveAside(Check why);
   void keepInMemory(bool copyFile);
   template <typename Apply>
@@ -107,6 +113,7 @@ class ProgressStore {
   Opened opened_ = Opened::New;
   bool saving_ = false;
   bool toldUnsaved_ = false;
+  bool deeplyChecked_ = false;
   std::filesystem::path file_;
   std::filesystem::path movedTo_;
   std::string notice_;

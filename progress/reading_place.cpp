@@ -23,8 +23,12 @@ std::optional<LessonPage> lessonPageOfKey(const std::string& pageKey) {
 }
 
 std::string continueHint(LessonPage at) {
-  const std::string lesson = (at.lesson < 10 ? "0" : "") + std::to_string(at.lesson);
-  return text::fromUtf8("Leciono " + lesson + ", paĝo " + std::to_string(at.page));
+  std::string hint = "Leciono ";
+  if (at.lesson < 10) hint += '0';
+  hint += std::to_string(at.lesson);
+  hint += ", paĝo ";
+  hint += std::to_string(at.page);
+  return text::fromUtf8(hint);
 }
 
 void DrillReveals::start(int drillCount) {

@@ -172,6 +172,7 @@ TEST(StoreOnDisk, KeepsWhatItCanAndTellsOnce) {
     StoreDir d;
     c.onDisk(d);
     ProgressStore store(d.services());
+    store.checkDeeply();  // as the window does once it is idle
     EXPECT_EQ(store.opened(), c.opened);
     EXPECT_TRUE(store.saving());
     EXPECT_EQ(store.takeNotice(), expectedNotice(c.told, store));

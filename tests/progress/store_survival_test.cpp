@@ -45,8 +45,8 @@ TEST(StoreSurvival, AKillAtAnyMomentLosesNothingCommitted) {
   StoreDir d;
   std::mt19937 engine(2024);
   std::set<int64_t> committed;  // answer steps the children reported done
-  int next = 0;
-  int midWriting = 0;  // kills that came after the child's first commit
+  int next = 1;                 // dictionary lines count from 1
+  int midWriting = 0;           // kills that came after the child's first commit
   constexpr int kKills = 300;
   for (int kill = 0; kill < kKills; ++kill) {
     int fds[2];
@@ -58,20 +58,33 @@ TEST(StoreSurvival, AKillAtAnyMomentLosesNothingCommitted) {
       close(fds[0]);
       ProgressStore store(d.services());
       if (!store.saving()) _exit(3);
+      const int ready = -1;
+      if (write(fds[1], &ready, sizeof ready) != sizeof ready) _exit(4);
       for (int i = first;; ++i) {
         writeStep(store, i);
         if (write(fds[1], &i, sizeof i) != sizeof i) _exit(4);
       }
     }
     close(fds[1]);
-    std::this_thread::sleep_for(
-        std::chrono::microseconds(std::uniform_int_distribution<int>(0, 25000)(engine)));
+    // One kill in four may fall while the store opens (and recovers from the last kill);
+    // the others fall after a few commits, wherever the next one has got to.
+    std::vector<int> reported;
+    const bool whileOpening = kill % 4 == 0;
+    const int commitsFirst = whileOpening ? 0 : std::uniform_int_distribution<int>(0, 4)(engine);
+    for (int i; !whileOpening && read(fds[0], &i, sizeof i) == sizeof i;) {
+      reported.push_back(i);
+      if (static_cast<int>(reported.size()) > commitsFirst) break;  // ready, then the commits
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(
+        std::uniform_int_distribution<int>(0, whileOpening ? 3000 : 1500)(engine)));
     ::kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended by itself: " << WEXITSTATUS(status);
     int done = first - 1;
-    for (int i; read(fds[0], &i, sizeof i) == sizeof i;) {
+    for (int i; read(fds[0], &i, sizeof i) == sizeof i;) reported.push_back(i);
+    for (const int i : reported) {
+      if (i < 0) continue;  // ready
       done = i;
       if (i % 4 != 3) committed.insert(i);
     }
@@ -79,6 +92,10 @@ TEST(StoreSurvival, AKillAtAnyMomentLosesNothingCommitted) {
     midWriting += done >= first;
     next = done + 2;  // the step after the last reported one may or may not have landed
 
+    if (!fs::exists(d.file())) {
+      ASSERT_TRUE(committed.empty());  // killed before the first store was made
+      continue;
+    }
     ASSERT_EQ(integrityOf(d.file()), "ok") << "after kill " << kill;
     const std::set<int64_t> lines = answeredLines(d.file());
     ASSERT_TRUE(std::includes(lines.begin(), lines.end(), committed.begin(), committed.end()))
@@ -86,9 +103,11 @@ TEST(StoreSurvival, AKillAtAnyMomentLosesNothingCommitted) {
     ASSERT_LE(lines.size(), committed.size() + kill + 1);  // at most one in flight per kill
   }
   ProgressStore store(d.services());
+  store.checkDeeply();
   EXPECT_EQ(store.opened(), Opened::Existing);
   EXPECT_EQ(store.takeNotice(), "");
   EXPECT_GT(midWriting, kKills / 2);  // most kills fell in the middle of the writing
+  EXPECT_LT(midWriting, kKills);      // and some before the first commit
 }
 
 // Runs `scenario` where the file system's permissions hold: as root, in a child that has

@@ -1,0 +1,83 @@
+// The progress store with 10,000 words recorded: opening it, recording one answer, and
+// the review draw, on the disk the temporary folder lies on.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "progress/review_draw.h"
+#include "progress_data.h"
+
+namespace {
+
+double seconds(std::chrono::steady_clock::time_point from) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
+}
+
+// From nothing to a store ready to record: open, header and version check, WAL.
+void BM_Store_Open(benchmark::State& state) {
+  const auto services = bench::progressServices();
+  double closing = 0;
+  for (auto _ : state) {
+    const auto t0 = std::chrono::steady_clock::now();
+    auto store = std::make_unique<progress::ProgressStore>(services);
+    state.SetIterationTime(seconds(t0));
+    if (!store->saving()) state.SkipWithError("the store does not save");
+    const auto t1 = std::chrono::steady_clock::now();
+    store.reset();
+    closing += seconds(t1);
+  }
+  state.counters["close_ms"] = closing * 1000 / static_cast<double>(state.iterations());
+}
+
+// PRAGMA quick_check over the whole file: once per run, at an idle moment.
+void BM_Store_DeepCheck(benchmark::State& state) {
+  const auto services = bench::progressServices();
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto store = std::make_unique<progress::ProgressStore>(services);
+    state.ResumeTiming();
+    store->checkDeeply();
+    state.PauseTiming();
+    if (store->opened() != progress::Opened::Existing) state.SkipWithError("moved aside");
+    store.reset();
+    state.ResumeTiming();
+  }
+}
+
+// One answer: its own transaction, synced to the disk before it returns.
+void BM_Store_RecordAnswer(benchmark::State& state) {
+  progress::ProgressStore store(bench::progressServices());
+  int line = 1;
+  bool right = false;
+  for (auto _ : state) {
+    store.recordAnswer(line, "hundo", right, false);
+    line = line % 20 + 1;
+    right = !right;
+  }
+}
+
+// The asked line alone: the first of the review order.
+void BM_Store_ReviewPick(benchmark::State& state) {
+  progress::ProgressStore store(bench::progressServices());
+  for (auto _ : state) benchmark::DoNotOptimize(store.reviewOrder(1));
+}
+
+// A whole review round: the pick and the round's reading of the dictionary.
+void BM_Store_ReviewRound(benchmark::State& state) {
+  const std::string dict = bench::dataDir(static_cast<int>(state.range(0))) + "/esppor.txt";
+  progress::ProgressStore store(bench::progressServices());
+  quiz::QuizRandom random(7);
+  for (auto _ : state) {
+    auto round = progress::DrawReviewRound(store, random, dict);
+    if (!round) state.SkipWithError("nothing to review");
+    benchmark::DoNotOptimize(round);
+  }
+}
+
+}  // namespace
+
+BENCHMARK(BM_Store_Open)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Store_DeepCheck)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Store_RecordAnswer)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Store_ReviewPick)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Store_ReviewRound)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
