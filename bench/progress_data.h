@@ -42,9 +42,10 @@ inline const std::filesystem::path& progressHome() {
     for (int number = 1; number <= kRecordedWords; ++number) {
       std::string word = "malnova";  // beyond the dictionary: a line that no longer exists
       if (file.readLine(line)) {
-        dictionary::MarkerState m;
+        dictionary::MarkerPositions m;
         word =
-            dictionary::SplitDictionaryLine(line, dictionary::TranslationStart::B, false, m).head;
+            dictionary::SplitDictionaryLine(line, dictionary::TranslationStart::SkipBlank, false, m)
+                .head;
       }
       sqlite3_bind_int(insert, 1, number);
       sqlite3_bind_blob(insert, 2, word.data(), static_cast<int>(word.size()), SQLITE_TRANSIENT);

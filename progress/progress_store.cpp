@@ -20,14 +20,15 @@ constexpr int kBusyTimeoutMs = 5000;
 // read a store whose folder does not let SQLite create its WAL companions.
 std::string immutableUri(const fs::path& file) {
   std::string uri = "file:";
-  for (const unsigned char c : file.string()) {
+  for (const char ch : file.string()) {
+    const auto c = static_cast<unsigned char>(ch);
     if (c == '%' || c == '?' || c == '#') {
       static const char* hex = "0123456789ABCDEF";
       uri += '%';
       uri += hex[c >> 4];
       uri += hex[c & 15];
     } else {
-      uri += static_cast<char>(c);
+      uri += ch;
     }
   }
   return uri + "?immutable=1";

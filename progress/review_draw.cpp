@@ -30,9 +30,10 @@ std::map<int, std::string> headsOf(const std::vector<AskedLine>& wanted,
   auto next = lines.begin();
   for (int number = 1; next != lines.end() && file.readLine(line); ++number) {
     if (number != *next) continue;
-    dictionary::MarkerState markers;
-    heads[number] =
-        dictionary::SplitDictionaryLine(line, dictionary::TranslationStart::B, false, markers).head;
+    dictionary::MarkerPositions markers;
+    heads[number] = dictionary::SplitDictionaryLine(line, dictionary::TranslationStart::SkipBlank,
+                                                    false, markers)
+                        .head;
     ++next;
   }
   return heads;

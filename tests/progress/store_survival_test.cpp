@@ -100,7 +100,8 @@ TEST(StoreSurvival, AKillAtAnyMomentLosesNothingCommitted) {
     const std::set<int64_t> lines = answeredLines(d.file());
     ASSERT_TRUE(std::includes(lines.begin(), lines.end(), committed.begin(), committed.end()))
         << "after kill " << kill;
-    ASSERT_LE(lines.size(), committed.size() + kill + 1);  // at most one in flight per kill
+    ASSERT_LE(lines.size(),
+              committed.size() + static_cast<size_t>(kill) + 1);  // at most one in flight per kill
   }
   ProgressStore store(d.services());
   store.checkDeeply();
@@ -181,7 +182,7 @@ TEST(StoreSurvival, AFullDiskKeepsEverythingCommittedAndSaysSoOnce) {
   std::vector<int> saved;
   int line = 1;
   for (; line <= 5000 && store.saving(); ++line) {
-    store.recordAnswer(line, std::string(200, 'a' + line % 26), false, false);
+    store.recordAnswer(line, std::string(200, static_cast<char>('a' + line % 26)), false, false);
     if (store.saving()) saved.push_back(line);
     EXPECT_EQ(store.takeNotice(), store.saving() ? "" : progress::unsavedNotice());
   }
