@@ -24,11 +24,12 @@ enum Tab { kInfo, kLessons, kExercises, kCorrelatives, kDictionary, kQuiz, kTypi
 
 }  // namespace
 
-TForm1::TForm1(platform::Platform& platform)
+TForm1::TForm1(platform::Platform& platform, std::optional<progress::StoreServices> progress)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint),
       platform_(platform),
-      boundary_(platform) {
+      boundary_(platform),
+      progress_(platform, boundary_, std::move(progress), this) {
   setObjectName("Form1");
   setWindowTitle(kCaption);
   setWindowIcon(appIcon());
@@ -134,6 +135,10 @@ void TForm1::buildPage(int tab) {
   }
   pages_[tab] = page;
   if (created_) applyStartUp(tab);
+  // The progress only adds to a page, after it shows what the create handler left.
+  if (tab == kLessons) progress_.attachLessons(lessons_, state_.lessons);
+  if (tab == kExercises) progress_.attachExercises(exercises_, state_.exercises);
+  if (tab == kQuiz) progress_.attachQuiz(quiz_);
   sheet->layout()->addWidget(page);
   page->show();
 }

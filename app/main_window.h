@@ -15,6 +15,8 @@
 #include "lessons/lessons_page.h"
 #include "module_state.h"
 #include "platform/platform.h"
+#include "progress/progress_links.h"
+#include "progress/store_services.h"
 #include "quiz/quiz_page.h"
 #include "typing/typing_page.h"
 
@@ -28,7 +30,9 @@ inline constexpr const char* kCaption = "Tavoko (Portugala Lingvo) - Brelunda (1
 
 class TForm1 : public QWidget {
  public:
-  explicit TForm1(platform::Platform& platform);
+  // Without progress services the run neither reads nor writes the learner's progress.
+  explicit TForm1(platform::Platform& platform,
+                  std::optional<progress::StoreServices> progress = progress::chosenServices());
   ~TForm1() override;
 
   // Runs the create handler at the event boundary, as the window's creation does.
@@ -38,6 +42,7 @@ class TForm1 : public QWidget {
   char onKeyTyped(QObject* sender, char key);
 
   ModuleState& state() { return state_; }
+  progress::ProgressLinks& progress() { return progress_; }
   controls::EventBoundary& boundary() { return boundary_; }
 
   // The pages behind the first tab are built when first needed (shown, or asked for
@@ -82,6 +87,7 @@ class TForm1 : public QWidget {
   controls::EventBoundary boundary_;
   ModuleState state_;
   StartUp startUp_;
+  progress::ProgressLinks progress_;
   bool created_ = false;
   lessons::LessonsPage* lessons_ = nullptr;
   exercises::ExercisesPage* exercises_ = nullptr;

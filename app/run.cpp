@@ -15,8 +15,9 @@ void setUpApplication() {
   QApplication::setWindowIcon(appIcon());
 }
 
-int run(QApplication& application, platform::Platform& platform) {
-  TForm1 form(platform);
+int run(QApplication& application, platform::Platform& platform,
+        std::optional<progress::StoreServices> progress) {
+  TForm1 form(platform, std::move(progress));
   form.create();
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect area = screen->availableGeometry();

@@ -1,7 +1,10 @@
 #pragma once
 #include <QApplication>
 
+#include <optional>
+
 #include "platform/platform.h"
+#include "progress/store_services.h"
 
 namespace app {
 
@@ -12,6 +15,7 @@ void setUpApplication();
 // Start-up after the application object exists: the window is created, its create
 // handler runs, it is shown centred with "Informoj" in front, and the event loop runs
 // until the window closes or an end request takes effect.
-int run(QApplication& application, platform::Platform& platform);
+int run(QApplication& application, platform::Platform& platform,
+        std::optional<progress::StoreServices> progress = progress::chosenServices());
 
 }  // namespace app

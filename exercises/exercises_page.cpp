@@ -122,9 +122,11 @@ void ExercisesPage::onSetChosen() {
   if (lessonSelector->itemIndex() < 0)
     platform_.messageDialog(
         courseLiteral("Escolha primeiro a lição antes da seqüência de exercícios"));
-  showExerciseBlocks(loadExerciseSet(state_, dataFile_, lessonSelector->itemIndex(),
-                                     setSelector->itemIndex(),
-                                     [this] { readingView->clearLines(); }));
+  const std::vector<ExerciseBlock> blocks =
+      loadExerciseSet(state_, dataFile_, lessonSelector->itemIndex(), setSelector->itemIndex(),
+                      [this] { readingView->clearLines(); });
+  showExerciseBlocks(blocks);
+  if (onSetShown) onSetShown(blocks);
 }
 
 void ExercisesPage::applyStartUp(const StartUp& startUp) {
@@ -168,6 +170,7 @@ void ExercisesPage::onNextQuestion() {
 
 void ExercisesPage::onShowAnswer() {
   setAnswerColor(colors::kMaroon);
+  if (onAnswerShown) onAnswerShown();
 }
 
 }  // namespace exercises

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -41,6 +42,11 @@ class ExercisesPage : public QWidget {
 
   bool answerRevealed() const;
   std::vector<QWidget*> drillControls() const;
+
+  // Runs once a set the learner chose has been shown (with the blocks it found), and once
+  // the drill's answer has been revealed.
+  std::function<void(const std::vector<ExerciseBlock>& blocks)> onSetShown;
+  std::function<void()> onAnswerShown;
 
   controls::ComboBox* lessonSelector;
   controls::RadioGroup* setSelector;

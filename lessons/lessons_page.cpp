@@ -1,5 +1,7 @@
 #include "lessons_page.h"
 
+#include <QScopedValueRollback>
+
 #include <QSignalBlocker>
 
 #include "controls/qt_text.h"
@@ -97,14 +99,19 @@ void LessonsPage::setTitle(QLineEdit* title, const std::string& course) {
 }
 
 void LessonsPage::onLessonChosen() {
-  pageSelector->setValue(0);  // runs onPageChanged when the shown page changes
+  {
+    const QScopedValueRollback inside(choosingLesson_, true);
+    pageSelector->setValue(0);  // runs onPageChanged when the shown page changes
+  }
   state_.LessonCode = LessonCode(lessonSelector->itemIndex());
   state_.PageKey = PageKey(state_.LessonCode, state_.PageCode);
   ShowLessonPage(lessonView, lessonTitle, state_.PageKey);
+  if (onPageShown) onPageShown();
 }
 
 void LessonsPage::onPageChanged() {
   ShowLessonPage(lessonView, lessonTitle, selectPage(state_, pageSelector->value()));
+  if (onPageShown && !choosingLesson_) onPageShown();
 }
 
 void LessonsPage::onTabChanged() {

@@ -3,6 +3,7 @@
 // and the correlative panel that covers the view on three pages of lesson 6.
 #include <QFrame>
 #include <QLineEdit>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -45,6 +46,10 @@ class LessonsPage : public QWidget {
   void applyStartUp(const StartUp& startUp);
   void setTitle(QLineEdit* title, const std::string& course);
 
+  // Runs once a page the learner chose has been shown: after the lesson selector's or the
+  // page selector's handler, never for the page shown on the way inside the former.
+  std::function<void()> onPageShown;
+
   controls::ComboBox* lessonSelector;
   controls::SpinEdit* pageSelector;
   QLineEdit* lessonTitle;
@@ -54,6 +59,7 @@ class LessonsPage : public QWidget {
  private:
   controls::EventBoundary& boundary_;
   LessonState& state_;
+  bool choosingLesson_ = false;
 };
 
 }  // namespace lessons

@@ -23,6 +23,11 @@ StoreServices systemServices() {
   return s;
 }
 
+std::optional<StoreServices> chosenServices(bool turnedOff) {
+  if (turnedOff || progressOffInEnvironment()) return std::nullopt;
+  return systemServices();
+}
+
 bool progressOffInEnvironment() {
   const char* v = std::getenv("TAVOKO_SEN_PROGRESO");
   return v && v[0] && std::strcmp(v, "0") != 0;

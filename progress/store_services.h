@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 namespace progress {
 
@@ -27,5 +28,9 @@ StoreServices systemServices();
 // True when the environment asks for a run without the store (TAVOKO_SEN_PROGRESO set to
 // anything but empty or "0").
 bool progressOffInEnvironment();
+
+// The system's services, or none when the command line (`turnedOff`) or the environment
+// asks for a run without the store.
+std::optional<StoreServices> chosenServices(bool turnedOff = false);
 
 }  // namespace progress

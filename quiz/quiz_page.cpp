@@ -158,6 +158,11 @@ void QuizPage::buildScoreLine(const QFont& bold) {
 void QuizPage::onNewRound() {
   die->setFace(controls::Die::nextFace(die->face(), random_->draw(5)));
   const QuizRound round = DrawQuizRound(*random_);
+  showRound(round);
+  if (onRoundShown) onRoundShown(round);
+}
+
+void QuizPage::showRound(const QuizRound& round) {
   wrongSign->hide();
   rightSign->hide();
   state_.AnswerPosition = round.answerPosition;
@@ -185,6 +190,7 @@ void QuizPage::onAnswerChosen() {
   die->setFocus();
   answerGroup->setEnabled(false);
   for (QLabel* l : reveals) l->show();
+  if (onAnswered) onAnswered(score.right);
 }
 
 void QuizPage::onResetScore() {

@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "controls/die.h"
@@ -22,6 +23,11 @@ class QuizPage : public QWidget {
   QuizPage(QWidget* parent, controls::EventBoundary& boundary, QuizState& state, uint64_t seed);
 
   void onNewRound();
+  // Shows a drawn round: steps 4 to 11 of a new round, the same for every way of drawing.
+  void showRound(const QuizRound& round);
+  // Runs once a new round has been shown, and once an answer was scored (true when right).
+  std::function<void(const QuizRound& round)> onRoundShown;
+  std::function<void(bool right)> onAnswered;
   void onAnswerChosen();
   void onResetScore();
 
@@ -35,6 +41,7 @@ class QuizPage : public QWidget {
   }
   // The die and the rounds draw from here; tests put in draws they choose.
   void setRandomSource(std::unique_ptr<QuizRandom> random) { random_ = std::move(random); }
+  QuizRandom& randomSource() { return *random_; }
 
   controls::Die* die;
   QPushButton* newQuestionButton;

@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
   const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
   QDir().mkpath(out);
   controls::QtPlatform platform(app::shippedSums());
-  app::TForm1 form(platform);
+  app::TForm1 form(platform, std::nullopt);  // the same pictures whatever the learner did
   form.create();
   form.show();
   for (int i = 0; i < form.tabs->count(); ++i) {

@@ -287,6 +287,7 @@ class RandomLearnerActionsTest : public QObject {
  private slots:
   void tenThousandRandomActions() {
     std::filesystem::current_path(TAVOKO_DATA_DIR);
+    const testing_support::TempDataHome dataHome;
     testing_support::FakePlatform platform;
     platform.seed = kSeed;
     platform.sums = app::shippedSums();

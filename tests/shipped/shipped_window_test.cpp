@@ -18,6 +18,7 @@
 #include "lessons/lessons_page.h"
 #include "quiz/quiz_page.h"
 #include "support/fake_platform.h"
+#include "support/temp_dir.h"
 #include "text/data_file.h"
 
 namespace {
@@ -36,6 +37,7 @@ class RecordingRandom : public quiz::QuizRandom {
 class ShippedWindowTest : public QObject {
   Q_OBJECT
 
+  testing_support::TempDataHome dataHome_;
   testing_support::FakePlatform platform_;
   std::unique_ptr<app::TForm1> form_;
 

@@ -1,0 +1,222 @@
+#include "progress_links.h"
+
+#include <QPainter>
+#include <QRadioButton>
+#include <QTimer>
+
+#include "controls/qt_text.h"
+#include "controls/widgets.h"
+#include "exercises/exercise_state.h"
+#include "exercises/exercises_page.h"
+#include "lessons/lesson_state.h"
+#include "lessons/lessons_page.h"
+#include "quiz/quiz_page.h"
+#include "review_draw.h"
+
+namespace progress {
+
+namespace {
+
+const char* const kNothingToContinue = "Ankoraŭ nenio por daŭrigi: elektu lecionon kaj paĝon.";
+const char* const kReviewHint = "Demandoj pri la vortoj, kiujn vi plej ofte maltrafis.";
+const char* const kNothingToReview =
+    "Ankoraŭ neniu eraro por ripeti: unue ludu per \"Nova Demando\".";
+
+QIcon drawnIcon(bool done) {
+  QPixmap pixmap(12, 12);
+  pixmap.fill(Qt::transparent);
+  QPainter p(&pixmap);
+  p.setRenderHint(QPainter::Antialiasing);
+  if (done) {
+    p.setPen(QPen(QColor(0, 140, 60), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolyline(QPolygonF({QPointF(2, 6.5), QPointF(5, 9.5), QPointF(10, 2.5)}));
+  } else {
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(40, 90, 200));
+    p.drawEllipse(QRectF(3, 3, 6, 6));
+  }
+  return QIcon(pixmap);
+}
+
+QString qt(const char* utf8) {
+  return QString::fromUtf8(utf8);
+}
+
+}  // namespace
+
+ProgressLinks::ProgressLinks(platform::Platform& platform, controls::EventBoundary& boundary,
+                             std::optional<StoreServices> services, QObject* owner)
+    : platform_(platform), boundary_(boundary), services_(std::move(services)), owner_(owner) {}
+
+ProgressLinks::~ProgressLinks() = default;
+
+ProgressStore* ProgressLinks::store() {
+  if (!store_ && services_) {
+    store_ = std::make_unique<ProgressStore>(*services_);
+    services_.reset();
+    tell();
+    // Reading the whole file waits for a quiet moment, after what is being built now.
+    QTimer::singleShot(0, owner_, [this] {
+      store_->checkDeeply();
+      tell();
+      showContinue();
+      showLessonMarks();
+      showSetMarks();
+      showReview();
+    });
+  }
+  return store_.get();
+}
+
+void ProgressLinks::tell() {
+  const std::string notice = store_ ? store_->takeNotice() : std::string();
+  if (!notice.empty()) platform_.messageDialog(notice);
+}
+
+void ProgressLinks::attachLessons(lessons::LessonsPage* page, lessons::LessonState& state) {
+  lessons_ = page;
+  lessonState_ = &state;
+  // In the free space of the top bar, right of the page selector.
+  auto* bar = page->findChild<QFrame*>("SpeedBar1");
+  continueButton = controls::make<QPushButton>(bar ? static_cast<QWidget*>(bar) : page,
+                                               "continueButton", QRect(440, 6, 100, 24));
+  continueButton->setText(qt("Daŭrigu"));
+  continueButton->setAccessibleName(qt("Daŭrigu de la lasta paĝo"));
+  controls::connectHandler(continueButton, &QPushButton::clicked, boundary_,
+                           [this] { onContinue(); });
+  page->onPageShown = [this] {
+    const auto at = lessonPageOfKey(lessonState_->PageKey);
+    if (!at || !store()) return;
+    store_->recordPageShown(*at);
+    tell();
+    showContinue();
+    showLessonMarks();
+  };
+  store();
+  showContinue();
+  showLessonMarks();
+}
+
+void ProgressLinks::showContinue() {
+  if (!continueButton) return;
+  const auto at = store_ ? store_->lastPage() : std::nullopt;
+  continueButton->setEnabled(at.has_value());
+  continueButton->setToolTip(at ? controls::toQt(continueHint(*at)) : qt(kNothingToContinue));
+}
+
+void ProgressLinks::onContinue() {
+  const auto at = store_ ? store_->lastPage() : std::nullopt;
+  if (!at) return;
+  // As the learner would: the lesson first (nothing runs when it is chosen already), then
+  // the page.
+  lessons_->lessonSelector->setCurrentIndex(at->lesson);
+  emit lessons_->lessonSelector->activated(at->lesson);
+  lessons_->pageSelector->setValue(at->page);
+}
+
+void ProgressLinks::showLessonMarks() {
+  if (!lessons_ || !store_) return;
+  if (doneIcon_.isNull()) doneIcon_ = drawnIcon(true);
+  const std::vector<bool> done = store_->lessonsDone();
+  for (int lesson = 1; lesson <= kLessonCount; ++lesson) {
+    const bool mark = done[static_cast<size_t>(lesson - 1)];
+    lessons_->lessonSelector->setItemIcon(lesson, mark ? doneIcon_ : QIcon());
+    lessons_->lessonSelector->setItemData(lesson, mark, kLessonDoneRole);
+  }
+}
+
+void ProgressLinks::attachExercises(exercises::ExercisesPage* page,
+                                    exercises::ExerciseState& state) {
+  exercises_ = page;
+  exerciseState_ = &state;
+  page->onSetShown = [this](const std::vector<exercises::ExerciseBlock>& blocks) {
+    drill_.reset();
+    const int lesson = exercises_->lessonSelector->itemIndex() + 1;
+    const int set = exercises_->setSelector->itemIndex() + 1;
+    if (blocks.empty() || lesson < 1 || !store()) return;
+    store_->recordSetOpened(lesson, set);
+    if (blocks.back().drill) {
+      drill_.emplace(lesson, set);
+      reveals_.start(exerciseState_->DrillCount);
+    }
+    tell();
+    showSetMarks();
+  };
+  page->onAnswerShown = [this] {
+    if (!drill_ || !store() || !reveals_.reveal(exerciseState_->QuestionNumber)) return;
+    store_->recordDrillDone(drill_->first, drill_->second);
+    tell();
+    showSetMarks();
+  };
+  // The marks follow the lesson the selector shows.
+  controls::connectHandler(page->lessonSelector, &QComboBox::currentIndexChanged, boundary_,
+                           [this] { showSetMarks(); });
+  controls::connectHandler(page->lessonSelector, &QComboBox::editTextChanged, boundary_,
+                           [this] { showSetMarks(); });
+  store();
+  showSetMarks();
+}
+
+void ProgressLinks::showSetMarks() {
+  if (!exercises_ || !store_) return;
+  if (doneIcon_.isNull()) doneIcon_ = drawnIcon(true);
+  if (openedIcon_.isNull()) openedIcon_ = drawnIcon(false);
+  const int lesson = exercises_->lessonSelector->itemIndex() + 1;
+  const std::vector<SetMark> marks = store_->setMarks();
+  auto* sets = exercises_->setSelector;
+  for (int i = 0; i < sets->count(); ++i) {
+    SetMark m;
+    if (lesson >= 1 && i < kSetsPerLesson)
+      m = marks[static_cast<size_t>((lesson - 1) * kSetsPerLesson + i)];
+    QRadioButton* b = sets->button(i);
+    b->setIcon(m.drillDone ? doneIcon_ : m.opened ? openedIcon_ : QIcon());
+    b->setIconSize(QSize(10, 10));
+    b->setProperty(kSetMarkProperty, m.drillDone ? "done" : m.opened ? "opened" : "");
+  }
+}
+
+void ProgressLinks::attachQuiz(quiz::QuizPage* page) {
+  quiz_ = page;
+  // Under "Nova Demando", above the signs.
+  reviewButton = controls::make<QPushButton>(page, "reviewButton", QRect(392, 106, 150, 30));
+  reviewButton->setText("Ripetu miajn erarojn");
+  reviewButton->setAccessibleName("Ripetu miajn erarojn");
+  controls::connectHandler(reviewButton, &QPushButton::clicked, boundary_, [this] { onReview(); });
+  page->onRoundShown = [this](const quiz::QuizRound& round) {
+    asked_ = {round.lineNumbers[0], round.question, false};
+    if (store()) store_->recordRoundStarted();
+    tell();
+  };
+  page->onAnswered = [this](bool right) {
+    const Asked asked = std::exchange(asked_, Asked{});
+    // An empty slot asks nothing that could be reviewed.
+    if (asked.line < 1 || asked.word.empty() || !store()) return;
+    store_->recordAnswer(asked.line, asked.word, right, asked.review);
+    tell();
+    showReview();
+  };
+  store();
+  showReview();
+}
+
+void ProgressLinks::showReview() {
+  if (!reviewButton) return;
+  const bool any = store_ && store_->anythingToReview();
+  reviewButton->setEnabled(any);
+  reviewButton->setToolTip(qt(any ? kReviewHint : kNothingToReview));
+}
+
+void ProgressLinks::onReview() {
+  if (!store()) return;
+  const auto round = DrawReviewRound(*store_, quiz_->randomSource());
+  if (!round) {
+    showReview();  // every missed line was gone from the dictionary
+    return;
+  }
+  quiz_->showRound(*round);
+  asked_ = {round->lineNumbers[0], round->question, true};
+  store_->recordRoundStarted();
+  tell();
+}
+
+}  // namespace progress

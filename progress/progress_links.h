@@ -1,0 +1,84 @@
+#pragma once
+// What the learner sees of the progress: "Daŭrigu" on the lesson tab, the marks of what is
+// done in the lesson and set selectors, and "Ripetu miajn erarojn" on the quiz tab. It
+// listens to the pages' own handlers and records what they showed; the pages know nothing
+// of the store.
+#include <QIcon>
+#include <QPushButton>
+#include <memory>
+#include <optional>
+
+#include "controls/event_boundary.h"
+#include "platform/platform.h"
+#include "progress_store.h"
+#include "reading_place.h"
+
+namespace lessons {
+class LessonsPage;
+struct LessonState;
+}  // namespace lessons
+namespace exercises {
+class ExercisesPage;
+struct ExerciseState;
+}  // namespace exercises
+namespace quiz {
+class QuizPage;
+}
+
+namespace progress {
+
+// Item data of a lesson selector entry whose every page was seen; a property of a set
+// selector button: "opened", "done" (a drill with every answer revealed), or empty.
+inline constexpr int kLessonDoneRole = Qt::UserRole + 1;
+inline constexpr const char* kSetMarkProperty = "progressMark";
+
+class ProgressLinks {
+ public:
+  // Without services the program runs without the store: the new controls stay disabled.
+  ProgressLinks(platform::Platform& platform, controls::EventBoundary& boundary,
+                std::optional<StoreServices> services, QObject* owner);
+  ~ProgressLinks();
+
+  void attachLessons(lessons::LessonsPage* page, lessons::LessonState& state);
+  void attachExercises(exercises::ExercisesPage* page, exercises::ExerciseState& state);
+  void attachQuiz(quiz::QuizPage* page);
+
+  // The store, opened at the first page that needs it; null when the run goes without.
+  ProgressStore* store();
+
+  // "Daŭrigu" and "Ripetu miajn erarojn" once their pages exist.
+  QPushButton* continueButton = nullptr;
+  QPushButton* reviewButton = nullptr;
+
+  void onContinue();
+  void onReview();
+
+ private:
+  struct Asked {
+    int line = 0;
+    std::string word;
+    bool review = false;
+  };
+  void tell();
+  void showContinue();
+  void showLessonMarks();
+  void showSetMarks();
+  void showReview();
+
+  platform::Platform& platform_;
+  controls::EventBoundary& boundary_;
+  std::optional<StoreServices> services_;
+  QObject* owner_;
+  std::unique_ptr<ProgressStore> store_;
+  lessons::LessonsPage* lessons_ = nullptr;
+  lessons::LessonState* lessonState_ = nullptr;
+  exercises::ExercisesPage* exercises_ = nullptr;
+  exercises::ExerciseState* exerciseState_ = nullptr;
+  quiz::QuizPage* quiz_ = nullptr;
+  DrillReveals reveals_;
+  std::optional<std::pair<int, int>> drill_;  // lesson and set of the drill shown
+  Asked asked_;
+  QIcon doneIcon_, openedIcon_;
+};
+
+}  // namespace progress
