@@ -1,5 +1,6 @@
 // The program only reads its working directory: after a learner's run over every tab the data
-// files stand there alone, byte for byte and with their times as before.
+// files stand there alone, byte for byte and with their times as before. Without the
+// progress nothing else is written anywhere; with it, the store is the one file written.
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -12,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 
 #include "app/data_check.h"
 #include "app/main_window.h"
@@ -22,6 +24,7 @@
 #include "dictionary/dictionary_page.h"
 #include "exercises/exercises_page.h"
 #include "lessons/lessons_page.h"
+#include "progress/store_services.h"
 #include "quiz/quiz_page.h"
 #include "support/fake_platform.h"
 #include "support/temp_dir.h"
@@ -41,10 +44,11 @@ struct Snapshot {
 
 std::map<std::string, Snapshot> snapshot(const fs::path& dir) {
   std::map<std::string, Snapshot> out;
-  for (const auto& entry : fs::directory_iterator(dir)) {
+  for (const auto& entry : fs::recursive_directory_iterator(dir)) {
+    if (entry.is_directory()) continue;
     std::ifstream in(entry.path(), std::ios::binary);
-    out[entry.path().filename().string()] = {std::string((std::istreambuf_iterator<char>(in)), {}),
-                                             fs::last_write_time(entry.path())};
+    out[fs::relative(entry.path(), dir).string()] = {
+        std::string((std::istreambuf_iterator<char>(in)), {}), fs::last_write_time(entry.path())};
   }
   return out;
 }
@@ -91,39 +95,51 @@ void everyTabOnce(app::TForm1& form) {
   tabs->setCurrentIndex(0);
 }
 
+// A whole learner's run over every tab in a working directory holding the shipped files a month
+// old; checks they are untouched and returns what the data home holds afterwards.
+std::map<std::string, Snapshot> runLeaves(std::optional<progress::StoreServices> services) {
+  testing_support::TempWorkDir dir;
+  // A month back: any write during the run would move the time.
+  const auto old = fs::file_time_type::clock::now() - std::chrono::hours(24 * 30);
+  for (const char* name : app::kCheckedFiles) {
+    fs::copy_file(fs::path(TAVOKO_DATA_DIR) / name, dir.path() / name);
+    fs::last_write_time(dir.path() / name, old);
+  }
+  const auto before = snapshot(dir.path());
+  if (before.size() != 3) qFatal("the data files were not copied");
+  {
+    testing_support::FakePlatform platform;
+    platform.sums = app::shippedSums();
+    app::TForm1 form(platform, std::move(services));
+    form.create();
+    everyTabOnce(form);
+    QApplication::processEvents();
+    if (!platform.shown.empty()) qFatal("the run showed a message");
+  }
+  const auto after = snapshot(dir.path());
+  if (after != before) qFatal("the working directory changed");
+  return snapshot(dir.dataHome());
+}
+
 }  // namespace
 
 class NoWritesTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void aWholeLearnersRunWritesNoFile() {
-    testing_support::TempWorkDir dir;
-    // A month back: any write during the run would move the time.
-    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(24 * 30);
-    for (const char* name : app::kCheckedFiles) {
-      fs::copy_file(fs::path(TAVOKO_DATA_DIR) / name, dir.path() / name);
-      fs::last_write_time(dir.path() / name, old);
-    }
-    const auto before = snapshot(dir.path());
-    QCOMPARE(before.size(), size_t(3));
+  void withoutProgressNoFileIsWritten() {
+    // The option, and the same through the environment.
+    QVERIFY(runLeaves(progress::chosenServices(true)).empty());
+    qputenv("TAVOKO_SEN_PROGRESO", "1");
+    QVERIFY(runLeaves(progress::chosenServices()).empty());
+    qunsetenv("TAVOKO_SEN_PROGRESO");
+  }
 
-    {
-      testing_support::FakePlatform platform;
-      platform.sums = app::shippedSums();
-      app::TForm1 form(platform);
-      form.create();
-      everyTabOnce(form);
-      QVERIFY(platform.shown.empty());
-    }
-
-    const auto after = snapshot(dir.path());
-    QCOMPARE(after.size(), size_t(3));
-    for (const auto& [name, was] : before) {
-      QVERIFY2(after.count(name) == 1, name.c_str());
-      QVERIFY2(after.at(name).bytes == was.bytes, name.c_str());
-      QVERIFY2(after.at(name).written == was.written, name.c_str());
-    }
+  void withProgressTheStoreIsTheOnlyFileWritten() {
+    const auto left = runLeaves(progress::chosenServices());
+    QCOMPARE(left.size(), size_t(1));
+    QCOMPARE(QString::fromStdString(left.begin()->first), QString("tavoko/progreso.sqlite"));
+    QVERIFY(left.begin()->second.bytes.size() > 0);
   }
 };
 

@@ -1,0 +1,199 @@
+// The learner's progress on the real window: where they stopped, what they have done,
+// and the review of the words they missed.
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+
+#include "controls/combo_box.h"
+#include "controls/radio_group.h"
+#include "controls/spin_edit.h"
+#include "controls/widgets.h"
+#include "exercises/exercises_page.h"
+#include "lessons/lessons_page.h"
+#include "progress/progress_links.h"
+#include "progress/store_notices.h"
+#include "quiz/quiz_page.h"
+#include "support/scripted_random.h"
+#include "support/window_fixture.h"
+
+using namespace testing_support;
+
+namespace {
+
+void chooseLesson(app::TForm1& form, int index) {
+  auto* combo = form.lessons()->lessonSelector;
+  combo->setCurrentIndex(index);
+  emit combo->activated(index);  // as the learner picks the entry
+}
+
+// The window closed and opened again on the same folders.
+void restart(WindowFixture& f) {
+  f.form.reset();
+  f.platform.shown.clear();
+  f.form = std::make_unique<app::TForm1>(f.platform);
+  f.form->create();
+  QApplication::processEvents();  // the idle check of the store
+}
+
+std::vector<std::string> lines(const lessons::LessonsPage* page) {
+  return page->lessonView->lines();
+}
+
+// One normal round asking line `asked` (answer in row 4), then one review round.
+const int kAnswerRow = 3;
+std::vector<int> roundAsking(int asked) {
+  return {0, asked, 3, 4, 5, 6, 2};
+}
+
+}  // namespace
+
+class ProgressWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void continueShowsTheLastPageAfterARestart() {
+    WindowFixture f;
+    auto* button = f.find<QPushButton>("continueButton");
+    QVERIFY(!button->isEnabled());
+    QVERIFY(!button->toolTip().isEmpty());
+    chooseLesson(*f.form, 3);
+    f.form->lessons()->pageSelector->stepUp();
+    for (int i = 0; i < 3; ++i) f.form->lessons()->pageSelector->stepUp();  // page 4
+    const std::vector<std::string> shown = lines(f.form->lessons());
+    const QString title = f.form->lessons()->lessonTitle->text();
+    QVERIFY(!shown.empty());
+
+    restart(f);
+    QCOMPARE(f.form->tabs->currentIndex(), 0);  // still opens on "Informoj"
+    auto* page = f.form->lessons();
+    button = f.find<QPushButton>("continueButton");
+    QVERIFY(button->isEnabled());
+    QCOMPARE(button->toolTip(), u("Leciono 03, paĝo 4"));
+    button->click();
+    QCOMPARE(page->lessonSelector->itemIndex(), 3);
+    QCOMPARE(page->lessonSelector->currentText(), QString("Leciono 03"));
+    QCOMPARE(page->pageSelector->value(), 4);
+    QCOMPARE(f.form->state().lessons.PageKey, std::string("*0304"));
+    QCOMPARE(lines(page), shown);
+    QCOMPARE(page->lessonTitle->text(), title);
+    QVERIFY(f.platform.shown.empty());
+
+    // The information pages are no lesson: from there it comes back to the same page.
+    chooseLesson(*f.form, 0);
+    QCOMPARE(button->toolTip(), u("Leciono 03, paĝo 4"));
+    button->click();
+    QCOMPARE(f.form->state().lessons.PageKey, std::string("*0304"));
+    QCOMPARE(lines(page), shown);
+  }
+
+  void marksShowWhatIsDoneWithoutChangingTheTexts() {
+    WindowFixture f;
+    auto* combo = f.form->lessons()->lessonSelector;
+    chooseLesson(*f.form, 1);
+    for (int p = 1; p <= 9; ++p) f.form->lessons()->pageSelector->stepUp();
+    QVERIFY(!combo->itemData(1, progress::kLessonDoneRole).toBool());  // page 10 not yet
+    f.form->lessons()->pageSelector->stepUp();
+    QVERIFY(combo->itemData(1, progress::kLessonDoneRole).toBool());
+    QVERIFY(!combo->itemIcon(1).isNull());
+    QVERIFY(!combo->itemData(2, progress::kLessonDoneRole).toBool());
+    QCOMPARE(combo->itemText(1), QString("Leciono 01"));
+
+    auto* ex = f.form->exercises();
+    auto mark = [ex](int set) {
+      return ex->setSelector->button(set)->property(progress::kSetMarkProperty).toString();
+    };
+    QCOMPARE(mark(0), QString());         // the start-up's own load is not the learner's
+    ex->setSelector->button(1)->click();  // set 2 of lesson 1: a reading
+    QCOMPARE(mark(1), QString("opened"));
+    ex->setSelector->button(0)->click();  // set 1: a drill of three questions
+    QCOMPARE(mark(0), QString("opened"));
+    for (int q = 0; q < 3; ++q) {
+      ex->answerButton->click();
+      ex->answerButton->click();  // twice: counted once
+      if (q < 2) QCOMPARE(mark(0), QString("opened"));
+      ex->nextButton->click();
+    }
+    QCOMPARE(mark(0), QString("done"));
+    QCOMPARE(ex->setSelector->button(0)->text(), QString("1"));
+    // The marks follow the lesson chosen, and come back after a restart.
+    ex->lessonSelector->setCurrentIndex(1);
+    emit ex->lessonSelector->activated(1);
+    QCOMPARE(mark(0), QString("opened"));  // set 1 of lesson 2 was loaded by the change
+    restart(f);
+    QVERIFY(f.form->lessons()->lessonSelector->itemData(1, progress::kLessonDoneRole).toBool());
+    auto* again = f.form->exercises();
+    QCOMPARE(again->setSelector->button(0)->property(progress::kSetMarkProperty).toString(),
+             QString("done"));
+  }
+
+  void aReviewAsksAMissedWordAndARightAnswerLowersItsCount() {
+    WindowFixture f;
+    auto* quiz = f.form->quiz();
+    auto* review = f.find<QPushButton>("reviewButton");
+    QVERIFY(!review->isEnabled());
+    const QString why = review->toolTip();
+    QVERIFY(!why.isEmpty());
+
+    std::vector<int> draws = roundAsking(3);         // ĉapelo, missed
+    const std::vector<int> second = roundAsking(4);  // kato, right
+    draws.insert(draws.end(), second.begin(), second.end());
+    for (int d : {4, 5, 6, 1, 2}) draws.push_back(d);  // the review: slots 2..5, f
+    quiz->setRandomSource(std::make_unique<ScriptedRandom>(draws));
+    quiz->newQuestionButton->click();
+    quiz->answerGroup->button((kAnswerRow + 1) % 5)->click();  // wrong
+    quiz->newQuestionButton->click();
+    quiz->answerGroup->button(kAnswerRow)->click();  // right
+    QVERIFY(review->isEnabled());
+    QCOMPARE(f.form->progress().store()->askedLine(3)->misses, int64_t(1));
+
+    review->click();
+    QCOMPARE(quiz->prompt->text(), u("ĉapelo"));
+    QVERIFY(quiz->answerGroup->isEnabled());
+    QCOMPARE(quiz->options[kAnswerRow]->text(), u("chapéu"));
+    QCOMPARE(f.form->state().quiz.RoundCount, 3);  // the same score line
+    quiz->answerGroup->button(kAnswerRow)->click();
+    QVERIFY(!quiz->rightSign->isHidden());
+    QCOMPARE(quiz->rightCount->text(), QString("2"));
+    QCOMPARE(quiz->roundCount->text(), QString("3"));
+    QCOMPARE(f.form->progress().store()->askedLine(3)->misses, int64_t(0));
+    QVERIFY(!review->isEnabled());
+    QCOMPARE(review->toolTip(), why);
+    QVERIFY(f.platform.shown.empty());
+  }
+
+  void aDamagedStoreIsMovedAsideAndTheLearnerToldOnce() {
+    WindowFixture f("", false);
+    const auto dir = f.dir.dataHome() / "tavoko";
+    std::filesystem::create_directories(dir);
+    {
+      std::ofstream out(dir / "progreso.sqlite", std::ios::binary);
+      out << std::string(5000, 'x');
+    }
+    f.form->create();
+    f.form->buildAllPages();
+    QApplication::processEvents();
+    const auto* store = f.form->progress().store();
+    QCOMPARE(f.platform.messages(),
+             std::vector<std::string>{progress::damagedNotice(store->movedTo().string())});
+    QVERIFY(store->saving());
+    QVERIFY(std::filesystem::exists(store->movedTo()));
+    QCOMPARE(f.form->tabs->currentIndex(), 0);
+  }
+
+  void withoutProgressTheControlsStayDisabled() {
+    TempWorkDir dir;
+    FakePlatform platform;
+    app::TForm1 form(platform, std::nullopt);
+    form.create();
+    form.buildAllPages();
+    QVERIFY(!form.progress().store());
+    QVERIFY(!form.findChild<QPushButton*>("continueButton")->isEnabled());
+    QVERIFY(!form.findChild<QPushButton*>("reviewButton")->isEnabled());
+    QVERIFY(std::filesystem::is_empty(dir.dataHome()));
+  }
+};
+
+QTEST_MAIN(ProgressWindowTest)
+#include "progress_window_test.moc"
