@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "bench_data.h"
+#include "progress_data.h"
 
 extern char** environ;
 
@@ -59,6 +60,8 @@ double median(std::vector<double> v) {
 void BM_StartUp(benchmark::State& state) {
   std::filesystem::current_path(bench::kShipped);
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  // With a learner's store of 10,000 words.
+  setenv("XDG_DATA_HOME", bench::progressHome().c_str(), 1);
   startOnce("tavoko");  // the first start pays for the page cache
   startOnce("floor");
   std::vector<double> course, floor;

@@ -15,6 +15,7 @@
 #include "controls/spin_edit.h"
 #include "dictionary/dictionary_page.h"
 #include "lessons/lessons_page.h"
+#include "progress_data.h"
 #include "quiz/quiz_page.h"
 
 namespace {
@@ -66,6 +67,18 @@ void BM_Window_EsperantoSearch101(benchmark::State& state) {
   state.counters["occurrences"] = page->occurrenceCount->text().toInt();
 }
 
+// "Ripetu miajn erarojn" with 10,000 words recorded: the pick, the round, its record.
+void BM_Window_ReviewRound(benchmark::State& state) {
+  Window w(static_cast<int>(state.range(0)));
+  auto* page = w.form->quiz();
+  w.form->tabs->setCurrentIndex(5);
+  QApplication::processEvents();
+  auto* review = w.form->progress().reviewButton;
+  if (!review->isEnabled()) state.SkipWithError("nothing to review");
+  for (auto _ : state) timed(state, [&] { review->click(); });
+  benchmark::DoNotOptimize(page);
+}
+
 void BM_Window_QuizRound(benchmark::State& state) {
   Window w(static_cast<int>(state.range(0)));
   auto* page = w.form->quiz();
@@ -83,9 +96,12 @@ void bothScales(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_Window_LessonChangeTwoPages)->Apply(bothScales);
 BENCHMARK(BM_Window_EsperantoSearch101)->Apply(bothScales);
 BENCHMARK(BM_Window_QuizRound)->Apply(bothScales);
+BENCHMARK(BM_Window_ReviewRound)->Apply(bothScales);
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The handlers run with the store on: a learner's store of 10,000 words.
+  qputenv("XDG_DATA_HOME", bench::progressHome().string().c_str());
   QApplication application(argc, argv);
   app::setUpApplication();
   benchmark::Initialize(&argc, argv);

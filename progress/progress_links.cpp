@@ -22,19 +22,14 @@ const char* const kReviewHint = "Demandoj pri la vortoj, kiujn vi plej ofte malt
 const char* const kNothingToReview =
     "Ankoraŭ neniu eraro por ripeti: unue ludu per \"Nova Demando\".";
 
-QIcon drawnIcon(bool done) {
+// A tick beside a lesson whose every page was seen.
+QIcon drawnIcon() {
   QPixmap pixmap(12, 12);
   pixmap.fill(Qt::transparent);
   QPainter p(&pixmap);
   p.setRenderHint(QPainter::Antialiasing);
-  if (done) {
-    p.setPen(QPen(QColor(0, 140, 60), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPolyline(QPolygonF({QPointF(2, 6.5), QPointF(5, 9.5), QPointF(10, 2.5)}));
-  } else {
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(40, 90, 200));
-    p.drawEllipse(QRectF(3, 3, 6, 6));
-  }
+  p.setPen(QPen(QColor(0, 140, 60), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.drawPolyline(QPolygonF({QPointF(2, 6.5), QPointF(5, 9.5), QPointF(10, 2.5)}));
   return QIcon(pixmap);
 }
 
@@ -116,7 +111,7 @@ void ProgressLinks::onContinue() {
 
 void ProgressLinks::showLessonMarks() {
   if (!lessons_ || !store_) return;
-  if (doneIcon_.isNull()) doneIcon_ = drawnIcon(true);
+  if (doneIcon_.isNull()) doneIcon_ = drawnIcon();
   const std::vector<bool> done = store_->lessonsDone();
   for (int lesson = 1; lesson <= kLessonCount; ++lesson) {
     const bool mark = done[static_cast<size_t>(lesson - 1)];
@@ -159,19 +154,24 @@ void ProgressLinks::attachExercises(exercises::ExercisesPage* page,
 
 void ProgressLinks::showSetMarks() {
   if (!exercises_ || !store_) return;
-  if (doneIcon_.isNull()) doneIcon_ = drawnIcon(true);
-  if (openedIcon_.isNull()) openedIcon_ = drawnIcon(false);
   const int lesson = exercises_->lessonSelector->itemIndex() + 1;
   const std::vector<SetMark> marks = store_->setMarks();
   auto* sets = exercises_->setSelector;
+  // The ten numbers stand too close for a picture: the mark is the number's colour.
+  const QColor plain = sets->palette().color(QPalette::WindowText);
   for (int i = 0; i < sets->count(); ++i) {
     SetMark m;
     if (lesson >= 1 && i < kSetsPerLesson)
       m = marks[static_cast<size_t>((lesson - 1) * kSetsPerLesson + i)];
     QRadioButton* b = sets->button(i);
-    b->setIcon(m.drillDone ? doneIcon_ : m.opened ? openedIcon_ : QIcon());
-    b->setIconSize(QSize(10, 10));
-    b->setProperty(kSetMarkProperty, m.drillDone ? "done" : m.opened ? "opened" : "");
+    const char* mark = m.drillDone ? "done" : m.opened ? "opened" : "";
+    b->setProperty(kSetMarkProperty, mark);
+    QPalette p = b->palette();
+    p.setColor(QPalette::WindowText, m.drillDone ? QColor(150, 240, 150)
+                                     : m.opened  ? QColor(255, 255, 255)
+                                                 : plain);
+    b->setPalette(p);
+    b->setAccessibleDescription(m.drillDone ? qt("farita") : m.opened ? qt("malfermita") : "");
   }
 }
 

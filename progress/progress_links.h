@@ -27,8 +27,9 @@ class QuizPage;
 
 namespace progress {
 
-// Item data of a lesson selector entry whose every page was seen; a property of a set
-// selector button: "opened", "done" (a drill with every answer revealed), or empty.
+// Item data of a lesson selector entry whose every page was seen (which also shows a tick);
+// a property of a set selector button: "opened", "done" (a drill with every answer
+// revealed), or empty, shown in the number's colour.
 inline constexpr int kLessonDoneRole = Qt::UserRole + 1;
 inline constexpr const char* kSetMarkProperty = "progressMark";
 
@@ -78,7 +79,7 @@ class ProgressLinks {
   DrillReveals reveals_;
   std::optional<std::pair<int, int>> drill_;  // lesson and set of the drill shown
   Asked asked_;
-  QIcon doneIcon_, openedIcon_;
+  QIcon doneIcon_;
 };
 
 }  // namespace progress
