@@ -5,6 +5,7 @@
 
 #include "progress_store.h"
 #include "quiz/quiz_round.h"
+#include "text/data_file_names.h"
 
 namespace progress {
 
@@ -13,7 +14,8 @@ namespace progress {
 // was asked with; slots 2..5 and f are drawn as in a new round. Lines that hold another
 // word now, or no longer exist, are dropped from the store on the way. Nothing left to
 // review gives no round. A dictionary that cannot be read throws, as in a new round.
-std::optional<quiz::QuizRound> DrawReviewRound(ProgressStore& store, quiz::QuizRandom& random,
-                                               const std::string& fileName = "esppor.txt");
+std::optional<quiz::QuizRound> DrawReviewRound(
+    ProgressStore& store, quiz::QuizRandom& random,
+    const std::string& fileName = text::kDictionaryFileName);
 
 }  // namespace progress

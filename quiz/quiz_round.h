@@ -48,9 +48,9 @@ int answerPositionFor(int firstSlot);
 QuizRound DrawQuizRound(QuizRandom& random,
                         const std::string& fileName = text::kDictionaryFileName);
 
-// The rest of a round once its line numbers are known: reads the whole dictionary, then
-// draws f. DrawQuizRound is the five draws followed by this.
+// The rest of a round once its line numbers are known: the reading, the draws again for
+// shared translations, and f. DrawQuizRound is the five draws followed by this.
 QuizRound DrawRoundOf(const std::array<int, kSlots>& lineNumbers, QuizRandom& random,
-                      const std::string& fileName = "esppor.txt");
+                      const std::string& fileName = text::kDictionaryFileName);
 
 }  // namespace quiz

@@ -41,10 +41,15 @@ std::vector<std::string> lines(const lessons::LessonsPage* page) {
   return page->lessonView->lines();
 }
 
-// One normal round asking line `asked` (answer in row 4), then one review round.
+// The draws of a normal round asking line `asked`, the other slots on lines whose
+// translations differ from it (so nothing is drawn again), first slot 3: the answer
+// stands in row 4.
 const int kAnswerRow = 3;
-std::vector<int> roundAsking(int asked) {
-  return {0, asked, 3, 4, 5, 6, 2};
+std::vector<int> roundAsking(int asked, std::vector<int> others) {
+  std::vector<int> draws{0, asked};
+  draws.insert(draws.end(), others.begin(), others.end());
+  draws.push_back(2);
+  return draws;
 }
 
 }  // namespace
@@ -136,8 +141,8 @@ class ProgressWindowTest : public QObject {
     const QString why = review->toolTip();
     QVERIFY(!why.isEmpty());
 
-    std::vector<int> draws = roundAsking(3);         // ĉapelo, missed
-    const std::vector<int> second = roundAsking(4);  // kato, right
+    std::vector<int> draws = roundAsking(3, {1, 4, 5, 6});         // ĉapelo, missed
+    const std::vector<int> second = roundAsking(4, {1, 3, 5, 6});  // kato, right
     draws.insert(draws.end(), second.begin(), second.end());
     for (int d : {4, 5, 6, 1, 2}) draws.push_back(d);  // the review: slots 2..5, f
     quiz->setRandomSource(std::make_unique<ScriptedRandom>(draws));
