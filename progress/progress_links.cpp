@@ -162,7 +162,7 @@ void ProgressLinks::showSetMarks() {
   for (int i = 0; i < sets->count(); ++i) {
     SetMark m;
     if (lesson >= 1 && i < kSetsPerLesson)
-      m = marks[static_cast<size_t>((lesson - 1) * kSetsPerLesson + i)];
+      m = marks[static_cast<size_t>(lesson - 1) * kSetsPerLesson + static_cast<size_t>(i)];
     QRadioButton* b = sets->button(i);
     const char* mark = m.drillDone ? "done" : m.opened ? "opened" : "";
     b->setProperty(kSetMarkProperty, mark);

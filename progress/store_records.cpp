@@ -169,7 +169,7 @@ std::vector<bool> ProgressStore::lessonsDone() const {
 }
 
 std::vector<SetMark> ProgressStore::setMarks() const {
-  std::vector<SetMark> marks(kLessonCount * kSetsPerLesson);
+  std::vector<SetMark> marks(size_t{kLessonCount} * kSetsPerLesson);
   sql::Statement q(db_, "SELECT lesson, set_number, opened, drill_done FROM exercise_set");
   while (q.step() == SQLITE_ROW) {
     const int64_t lesson = q.integer(0), set = q.integer(1);
