@@ -1,0 +1,271 @@
+#include "word_analyser.h"
+
+#include <algorithm>
+
+#include "word_forms.h"
+
+namespace lookup {
+
+namespace {
+
+// Lower-case course bytes of the Esperanto letters used in the affixes below.
+#define EO_CX "\xE6"
+#define EO_GX "\xF8"
+#define EO_JX "\xBC"
+#define EO_LETTERS "\xE6\xF8\xB6\xBC\xFE\xFD"  // ĉ ĝ ĥ ĵ ŝ ŭ
+
+constexpr std::string_view kPrefixes[] = {"mal", "re", "ek",  "ge",  "bo", "dis",
+                                          "eks", "fi", "for", "mis", "ne", "pra"};
+
+struct Suffix {
+  std::string_view text;
+  bool verbal;  // mostly follows a verb root: its root is tried with -i first
+};
+constexpr Suffix kSuffixes[] = {
+    {"eg", false},   {"et", false},      {"in", false},      {"ej", true},       {"ist", false},
+    {"ig", false},   {"i" EO_GX, false}, {"ul", false},      {"ar", false},      {"ad", true},
+    {"ebl", true},   {"em", true},       {"ec", false},      {"a" EO_JX, false}, {"a" EO_CX, false},
+    {"an", false},   {"ant", true},      {"int", true},      {"ont", true},      {"at", true},
+    {"it", true},    {"ot", true},       {EO_CX "j", false}, {"nj", false},      {"er", false},
+    {"estr", false}, {"id", false},      {"il", true},       {"ind", true},      {"end", true},
+    {"ing", false},  {"ism", false},     {"obl", false},     {"on", false},      {"op", false},
+    {"uj", false},   {"um", false},
+};
+
+// Endings a root is tried with, the word's own class first.
+constexpr std::string_view kNounOrder = "oaie";
+constexpr std::string_view kAdjectiveOrder = "aoie";
+constexpr std::string_view kAdverbOrder = "eaoi";
+constexpr std::string_view kVerbOrder = "iaoe";
+
+constexpr size_t kMinRoot = 2;  // shorter roots would mostly meet letter names
+constexpr int kMaxAffixes = 4;
+
+class Answer {
+ public:
+  explicit Answer(const HeadTest& isHead) : isHead_(isHead) {}
+  // Adds `head` when the dictionary holds it; true if it does.
+  bool tryHead(const std::string& head) {
+    if (head.empty() || !isHead_(head)) return false;
+    if (std::find(heads_.begin(), heads_.end(), head) == heads_.end()) heads_.push_back(head);
+    return true;
+  }
+  // The root with the first ending of `order` that makes a head ("iris": iri, not iro
+  // too), else alone when `alone`: "ekster", "laŭ" are words.
+  bool tryRoot(const std::string& root, std::string_view order, bool alone = true) {
+    for (char v : order)
+      if (tryHead(root + v)) return true;
+    return alone && tryHead(root);
+  }
+  bool empty() const { return heads_.empty(); }
+  const HeadTest& test() const { return isHead_; }
+  std::vector<std::string> take() { return std::move(heads_); }
+
+ private:
+  const HeadTest& isHead_;
+  std::vector<std::string> heads_;
+};
+
+// "-ej-", "mal-", "-o": an affix or ending as the dictionary writes it.
+std::string affixHead(std::string_view before, std::string_view core, std::string_view after) {
+  std::string h;
+  h.reserve(before.size() + core.size() + after.size());
+  h.append(before).append(core).append(after);
+  return h;
+}
+
+bool endsWith(std::string_view s, std::string_view end) {
+  return s.size() >= end.size() && s.substr(s.size() - end.size()) == end;
+}
+
+struct Stem {
+  std::string root;
+  std::string_view order;
+  std::vector<std::string> endings;  // the endings taken off, as heads ("-o", "-j", "-n")
+};
+
+// `bare` is the word without its -n and -j.
+Stem splitEnding(const std::string& word, const std::string& bare) {
+  Stem s;
+  for (std::string_view verb : {"as", "is", "os", "us"}) {
+    if (!endsWith(word, verb)) continue;
+    return {word.substr(0, word.size() - 2), kVerbOrder, {affixHead("-", verb, "")}};
+  }
+  if (word != bare) {
+    if (endsWith(word, "jn"))
+      s.endings = {"-j", "-n"};
+    else
+      s.endings = {affixHead("-", word.substr(word.size() - 1), "")};
+  }
+  if (bare.empty()) return s;
+  const char last = bare.back();
+  const std::string_view order = last == 'o'                  ? kNounOrder
+                                 : last == 'a'                ? kAdjectiveOrder
+                                 : last == 'e'                ? kAdverbOrder
+                                 : last == 'i' || last == 'u' ? kVerbOrder
+                                                              : std::string_view{};
+  if (order.empty()) return {bare, kNounOrder, s.endings};  // no ending at all
+  s.endings.insert(s.endings.begin(), affixHead("-", bare.substr(bare.size() - 1), ""));
+  s.root = bare.substr(0, bare.size() - 1);
+  s.order = order;
+  return s;
+}
+
+struct Peeled {
+  std::string core;
+  std::vector<std::string> left, right;  // affix heads, in the order they stand
+  std::string_view order;
+};
+
+std::vector<Peeled> peelOnce(const std::vector<Peeled>& level, bool prefixesOnly) {
+  std::vector<Peeled> next;
+  auto add = [&next](Peeled p) {
+    for (const auto& n : next)
+      if (n.core == p.core) return;
+    next.push_back(std::move(p));
+  };
+  for (const Peeled& p : level) {
+    for (std::string_view pre : kPrefixes) {
+      if (p.core.size() < pre.size() + kMinRoot || !p.core.starts_with(pre)) continue;
+      Peeled c = p;
+      c.core = p.core.substr(pre.size());
+      c.left.push_back(affixHead("", pre, "-"));
+      add(std::move(c));
+    }
+    for (const Suffix& suf : kSuffixes) {
+      if (prefixesOnly) break;
+      if (p.core.size() < suf.text.size() + kMinRoot || !endsWith(p.core, suf.text)) continue;
+      Peeled c = p;
+      c.core = p.core.substr(0, p.core.size() - suf.text.size());
+      c.right.insert(c.right.begin(), affixHead("-", suf.text, "-"));
+      if (suf.verbal) c.order = kVerbOrder;
+      add(std::move(c));
+    }
+  }
+  return next;
+}
+
+// Peels affixes level by level until a part is a head ("malgrandega": malgranda); then
+// only prefixes from the parts found, for their roots (granda). A suffix peeled after
+// that would mostly meet a look-alike (vetero, not veto). The affixes around the first
+// part found come last.
+bool peelAffixes(const Stem& stem, Answer& answer) {
+  std::vector<Peeled> level = {{stem.root, {}, {}, stem.order}};
+  std::vector<std::string> outside;
+  bool found = false;
+  for (int depth = 0; depth < kMaxAffixes && !level.empty(); ++depth) {
+    level = peelOnce(level, found);
+    std::vector<Peeled> hits;
+    for (Peeled& p : level) {
+      // A root of two letters alone is mostly a preposition that happens to be there.
+      if (!answer.tryRoot(p.core, p.order, p.core.size() > kMinRoot)) continue;
+      if (!found) {
+        outside = p.left;
+        outside.insert(outside.end(), p.right.begin(), p.right.end());
+      }
+      hits.push_back(std::move(p));
+    }
+    if (found || !hits.empty()) {
+      found = true;
+      level = std::move(hits);
+    }
+  }
+  for (const auto& affix : outside) answer.tryHead(affix);
+  return found;
+}
+
+bool isEsperantoSpelling(const std::string& word) {
+  for (unsigned char c : word)
+    if (c >= 0x80 &&
+        std::string_view(EO_LETTERS).find(static_cast<char>(c)) == std::string_view::npos)
+      return false;
+  return true;
+}
+
+// "legante", "ridinte": an adverb of a participle is read as the verb, before any noun of
+// the same letters (leganto). Adjectives keep their own reading: "esperantaj" (esperanto).
+bool tryParticiple(const std::string& root, Answer& answer) {
+  for (std::string_view mark : {"ant", "int", "ont", "at", "it", "ot"}) {
+    if (root.size() < mark.size() + kMinRoot || !endsWith(root, mark)) continue;
+    if (!answer.tryHead(root.substr(0, root.size() - mark.size()) + "i")) continue;
+    answer.tryHead(affixHead("-", mark, "-"));
+    return true;
+  }
+  return false;
+}
+
+// An affix written alone: "mal-", "-ist-" lose their hyphens to the selection.
+bool tryAffix(const std::string& word, Answer& answer) {
+  return answer.tryHead(affixHead("", word, "-")) || answer.tryHead(affixHead("-", word, "-"));
+}
+
+// Two words joined, the first with or without its ending: "domhundo", "hundodomo". The
+// longest first part that leaves a word is taken.
+bool splitCompound(const Stem& stem, Answer& answer) {
+  const std::string& root = stem.root;
+  if (root.size() < 2 * kMinRoot) return false;
+  for (size_t cut = root.size() - kMinRoot; cut >= kMinRoot; --cut) {
+    const std::string second = root.substr(cut);
+    Answer tail(answer.test());
+    if (!tail.tryRoot(second, stem.order, false)) continue;
+    std::string first = root.substr(0, cut);
+    Answer head(answer.test());
+    if (!head.tryRoot(first, kNounOrder) && first.size() > kMinRoot && first.back() == 'o')
+      head.tryRoot(first.substr(0, first.size() - 1), kNounOrder);
+    if (head.empty()) continue;
+    for (const auto& h : head.take()) answer.tryHead(h);
+    for (const auto& h : tail.take()) answer.tryHead(h);
+    return true;
+  }
+  return false;
+}
+
+std::vector<std::string> analyseFolded(const std::string& word, const HeadTest& isHead) {
+  Answer answer(isHead);
+  // As written, then without the accusative -n and the plural -j ("kiujn", "vin").
+  // The first of these that is a head: "nun" is not "nu" with -n. A single letter left
+  // is an ending or a letter's name, never the word's head.
+  std::string bare = word;
+  if (answer.tryHead(bare)) return answer.take();
+  for (char mark : {'n', 'j'}) {
+    if (bare.empty() || bare.back() != mark) continue;
+    bare.pop_back();
+    if (bare.size() >= kMinRoot && answer.tryHead(bare)) return answer.take();
+  }
+  // Letters such as á or ç belong to Portuguese words: their endings are not ours.
+  if (tryAffix(word, answer) || !isEsperantoSpelling(word)) return answer.take();
+
+  const Stem stem = splitEnding(word, bare);
+  if (stem.root.empty()) {  // nothing but an ending: "-oj" or else its parts
+    if (!answer.tryHead(affixHead("-", word, "")))
+      for (const auto& e : stem.endings) answer.tryHead(e);
+    return answer.take();
+  }
+  if (stem.order == kAdverbOrder && tryParticiple(stem.root, answer)) return answer.take();
+  if (stem.root.size() >= kMinRoot && answer.tryRoot(stem.root, stem.order)) return answer.take();
+  // A root written alone, as lessons show them: "lern", "instru".
+  if (word.size() > kMinRoot && answer.tryRoot(word, kVerbOrder)) return answer.take();
+  if (peelAffixes(stem, answer) || splitCompound(stem, answer)) return answer.take();
+  return answer.take();
+}
+
+}  // namespace
+
+std::vector<std::string> analyseWord(std::string_view word, const HeadTest& isHead) {
+  const std::string folded = foldWord(word);
+  if (folded.empty()) return {};
+  std::vector<std::string> heads = analyseFolded(folded, isHead);
+  if (!heads.empty() || folded.find('-') == std::string::npos) return heads;
+  // "Esperanto-Asocio": the parts one by one.
+  size_t from = 0;
+  while (from <= folded.size()) {
+    size_t to = std::min(folded.find('-', from), folded.size());
+    if (to > from)
+      for (auto& h : analyseFolded(folded.substr(from, to - from), isHead))
+        if (std::find(heads.begin(), heads.end(), h) == heads.end()) heads.push_back(std::move(h));
+    from = to + 1;
+  }
+  return heads;
+}
+
+}  // namespace lookup

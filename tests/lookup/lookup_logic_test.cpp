@@ -1,0 +1,176 @@
+// The word look-up on a small dictionary made for its edge cases.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+
+#include "lookup/lesson_words.h"
+#include "lookup/word_analyser.h"
+#include "lookup/word_forms.h"
+#include "lookup/word_lookup.h"
+#include "support/temp_dir.h"
+#include "text/course_text.h"
+#include "text/io_error.h"
+
+using testing_support::crlf;
+using testing_support::TempWorkDir;
+using testing_support::writeFile;
+
+namespace {
+
+using lookup::WordLookup;
+
+const std::vector<std::string> kFixture = {
+    "-a % (suf.) # [adjetivo]",     "-ej- % (suf.) # [lugar]",
+    "-j % (suf.) # [plural]",       "-n % (suf.) # [acusativo]",
+    "-o % (suf.) # [substantivo]",  "bona % (adj.) # bom",
+    "dum % (prep.) # durante",      "dum % (conj.) # enquanto",
+    "granda % (adj.) # grande",     "",
+    "hundo % (s.) # cão",           "hundodomo % (s.) # casinha de cachorro",
+    "lerni % (v.t.) # aprender",    "mal- % (pref.) # [contrário]",
+    "malgranda % (adj.) # pequeno", "nu % (interj.) # bem, então",
+    "nun % (adv.) # agora",         "rapida % (adj.) # rápido",
+    "Ĉinio % (s.) # China",
+};
+
+std::string fixtureBytes() {
+  std::vector<std::string> lines;
+  for (const auto& l : kFixture) lines.push_back(text::fromUtf8(l));
+  return crlf(lines);
+}
+
+std::string heads(WordLookup& words, const char* utf8) {
+  std::string out;
+  for (const auto& h : words.lookUp(text::fromUtf8(utf8)).heads)
+    out += (out.empty() ? "" : " ") + text::toUtf8(h);
+  return out;
+}
+
+TEST(WordLookup, EdgeRowsOnASmallDictionary) {
+  TempWorkDir dir;
+  writeFile("esppor.txt", fixtureBytes());
+  WordLookup words;
+  const struct {
+    const char* word;
+    const char* heads;
+  } rows[] = {
+      // A head that begins other heads: the longest that the word is made of wins.
+      {"hundo", "hundo"},
+      {"hundodomojn", "hundodomo"},
+      {"malgranda", "malgranda"},
+      // The word as written before a shorter form: "nun" is not "nu" with -n.
+      {"nun", "nun"},
+      {"nu", "nu"},
+      // Nothing but an ending: the ending, else its parts.
+      {"o", "-o"},
+      {"ojn", "-o -j -n"},
+      {"aj", "-a -j"},
+      {"jn", "-j -n"},
+      // Affixes peeled when the word is no head; the affix heads after the parts.
+      {"malgrandega", "malgranda granda"},
+      {"lernejon", "lerni -ej-"},
+      {"malbonaj", "bona mal-"},
+      {"mal", "mal-"},
+      // Adverb with only the adjective in the dictionary.
+      {"rapide", "rapida"},
+      // Case, with the Esperanto capitals and the marks around a selection.
+      {"ĈINION", "ĉinio"},
+      {"Hundo,", "hundo"},
+      {"«hundojn»", "hundo"},
+      // Not there, and not a word at all.
+      {"kato", ""},
+      {"—", ""},
+      {"", ""},
+      {"n", "-n"},
+      // A Portuguese spelling keeps its endings: "bonás" is no "bona".
+      {"bonás", ""},
+  };
+  for (const auto& r : rows) EXPECT_EQ(heads(words, r.word), r.heads) << r.word;
+}
+
+TEST(WordLookup, TwoHeadsOfTheSameSpellingGiveBothLinesInFileOrder) {
+  TempWorkDir dir;
+  writeFile("esppor.txt", fixtureBytes());
+  WordLookup words;
+  const auto result = words.lookUp("Dum");
+  EXPECT_EQ(result.heads, std::vector<std::string>{"dum"});
+  const std::vector<std::string> expected = {"dum", "\xBB\xBB\xBB (prep.) durante", "dum",
+                                             "\xBB\xBB\xBB (conj.) enquanto"};
+  EXPECT_EQ(lookup::popupLines(result), expected);
+  // The head as the file writes it, for a search that does not fold Ĉ.
+  EXPECT_EQ(words.lookUp(text::fromUtf8("ĉinio")).entries.at(0).head, text::fromUtf8("Ĉinio"));
+  EXPECT_EQ(lookup::popupLines(words.lookUp("kato")),
+            std::vector<std::string>{"Ne trovita en la vortaro"});
+}
+
+TEST(WordLookup, ReadsOnceAndAgainOnlyWhenTheFileChanged) {
+  TempWorkDir dir;
+  writeFile("esppor.txt", fixtureBytes());
+  WordLookup words;
+  EXPECT_EQ(words.readCount(), 0);
+  EXPECT_EQ(heads(words, "hundo"), "hundo");
+  EXPECT_EQ(heads(words, "nun"), "nun");
+  EXPECT_EQ(words.readCount(), 1);
+
+  // Another size: read again, the old entries gone.
+  writeFile("esppor.txt", crlf({"kato % (s.) # gato"}));
+  EXPECT_EQ(heads(words, "katon"), "kato");
+  EXPECT_EQ(heads(words, "hundo"), "");
+  EXPECT_EQ(words.readCount(), 2);
+
+  // The same size, another time.
+  writeFile("esppor.txt", crlf({"tago % (s.) # dia!"}));
+  const auto later = std::filesystem::last_write_time("esppor.txt") + std::chrono::seconds(5);
+  std::filesystem::last_write_time("esppor.txt", later);
+  EXPECT_EQ(heads(words, "tagoj"), "tago");
+  EXPECT_EQ(heads(words, "kato"), "");
+  EXPECT_EQ(words.readCount(), 3);
+}
+
+TEST(WordLookup, AFileGoneFailsAsASearchDoesAndIsReadWhenBack) {
+  TempWorkDir dir;
+  WordLookup words;
+  try {
+    words.lookUp("hundo");
+    ADD_FAILURE() << "no dictionary, no error";
+  } catch (const text::IoError& e) {
+    EXPECT_STREQ(e.what(), "File not found");
+  }
+  writeFile("esppor.txt", fixtureBytes());
+  EXPECT_EQ(heads(words, "hundo"), "hundo");
+  std::filesystem::remove("esppor.txt");
+  // Never an answer from the index of a file that is gone.
+  EXPECT_THROW(words.lookUp("hundo"), text::IoError);
+  EXPECT_THROW(words.lookUp("hundo"), text::IoError);
+  writeFile("esppor.txt", fixtureBytes());
+  EXPECT_EQ(heads(words, "hundojn"), "hundo");
+  // A folder in its place fails at opening, like every reader.
+  std::filesystem::remove("esppor.txt");
+  std::filesystem::create_directory("esppor.txt");
+  EXPECT_THROW(words.lookUp("hundo"), text::IoError);
+}
+
+TEST(LessonWords, OnlyTheEsperantoOfExampleLines) {
+  const struct {
+    const char* line;
+    const char* words;
+  } rows[] = {
+      {"  La hundo estas granda. — O cão é grande.", "La hundo estas granda"},
+      {"  — Kion vi faras? — demandas Marko.", "Kion vi faras"},
+      {"  tie (lá) — tien (para lá)", "tie"},
+      {"  mal- — o contrário", "mal"},
+      {"  Esperanto-Asocio — associação", "Esperanto Asocio"},
+      {"  — Mi bezonas ovojn kaj lakton.", ""},  // no translation: not an example line
+      {"Em esperanto existe um só artigo — la.", ""},
+      {"1905 — Sai o Fundamento", ""},
+      {"  ĉambro — quarto", "ĉambro"},
+  };
+  for (const auto& r : rows) {
+    std::string joined;
+    for (const auto& w : lookup::esperantoWords(text::fromUtf8(r.line)))
+      joined += (joined.empty() ? "" : " ") + text::toUtf8(w);
+    EXPECT_EQ(joined, r.words) << r.line;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,117 @@
+// The word look-up on the shipped dictionary, with words as the lessons and exercise
+// readings write them.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "lookup/lesson_words.h"
+#include "lookup/word_lookup.h"
+#include "text/course_text.h"
+
+namespace {
+
+const std::string kDictionary = std::string(TAVOKO_DATA_DIR) + "/esppor.txt";
+const std::string kLessons = std::string(TAVOKO_COURSE_DIR) + "/lessons";
+
+std::string heads(lookup::WordLookup& words, const std::string& utf8) {
+  std::string out;
+  for (const auto& h : words.lookUp(text::fromUtf8(utf8)).heads)
+    out += (out.empty() ? "" : " ") + text::toUtf8(h);
+  return out;
+}
+
+TEST(ShippedLookup, WordsOfTheCourseTextsFindTheirHeads) {
+  lookup::WordLookup words(kDictionary);
+  const struct {
+    const char* word;
+    const char* heads;
+  } rows[] = {
+      // Endings and their combinations.
+      {"hundojn", "hundo"},
+      {"librojn", "libro"},
+      {"grandaj", "granda"},
+      {"belajn", "bela"},
+      {"bonan", "bona"},
+      {"malgrandan", "malgranda"},
+      {"gepatrojn", "gepatroj"},
+      // Correlatives and pronouns with -n, -j, -jn.
+      {"kion", "kio"},
+      {"tiun", "tiu"},
+      {"tiujn", "tiu"},
+      {"nenion", "nenio"},
+      {"kien", "kien"},
+      {"ĉiuj", "ĉiuj"},
+      {"kies", "kies"},
+      {"vin", "vi"},
+      {"min", "mi"},
+      {"lin", "li"},
+      {"ĝin", "ĝi"},
+      {"ilin", "ili"},
+      {"nian", "nia"},
+      {"viajn", "via"},
+      {"ŝian", "ŝia"},
+      // Verb forms to the infinitive, participles to their verb.
+      {"iris", "iri"},
+      {"estas", "esti"},
+      {"parolas", "paroli"},
+      {"vidos", "vidi"},
+      {"manĝu", "manĝi"},
+      {"farus", "fari"},
+      {"skribita", "skribi"},
+      {"leginta", "legi"},
+      {"legante", "legi -ant-"},
+      {"malvarmumis", "malvarmumi"},
+      // Adverbs and words without an ending.
+      {"rapide", "rapide"},
+      {"bone", "bone"},
+      {"hejmen", "hejmen"},
+      {"hodiaŭ", "hodiaŭ"},
+      {"nun", "nun"},
+      // Affixes and compounds when the word is no head.
+      {"dentistino", "dentisto -in-"},
+      {"eksamiko", "amiko eks-"},
+      {"ekkantis", "kanti ek-"},
+      {"veteraĉo", "vetero -aĉ-"},
+      {"prapraavo", "praavo avo pra-"},
+      {"domhundo", "domo hundo"},
+      {"lernejo", "lernejo"},
+      // Capitals at the start of a sentence.
+      {"Kiujn", "kiu"},
+      {"Hieraŭ", "hieraŭ"},
+      {"Ŝi", "ŝi"},
+      {"Ĉu", "ĉu"},
+      {"Ĝis", "ĝis"},
+      {"Saluton", "saluton"},
+      {"Manĝu", "manĝi"},
+      // Each letter with a circumflex or breve.
+      {"ĉambro", "ĉambro"},
+      {"ĝardeno", "ĝardeno"},
+      {"ĥoro", "ĥoro"},
+      {"ĵaŭdo", "ĵaŭdo"},
+      {"ŝatas", "ŝati"},
+      {"aŭto", "aŭto"},
+      // Not in the dictionary: names.
+      {"Petro", ""},
+      {"Recife", ""},
+  };
+  for (const auto& r : rows) EXPECT_EQ(heads(words, r.word), r.heads) << r.word;
+}
+
+// The lesson pages' Esperanto: the look-up finds at least 95 % of its words.
+TEST(ShippedLookup, FindsNearlyEveryEsperantoWordOfTheLessons) {
+  lookup::WordLookup words(kDictionary);
+  lookup::Coverage cover;
+  for (const auto& entry : std::filesystem::directory_iterator(kLessons)) {
+    std::ifstream in(entry.path(), std::ios::binary);
+    for (std::string utf8; std::getline(in, utf8);)
+      lookup::measureLine(words, text::fromUtf8(utf8), cover);
+  }
+  ASSERT_GT(cover.words, 3000);
+  std::string missed;
+  for (const auto& [word, count] : cover.missed)
+    missed += " " + text::toUtf8(word) + "(" + std::to_string(count) + ")";
+  EXPECT_GE(cover.share(), 0.95) << cover.found << " of " << cover.words << "; missed:" << missed;
+}
+
+}  // namespace
