@@ -24,11 +24,11 @@ void foldedHead(const std::string& line, long long p, std::string& key) {
 DictionaryIndex DictionaryIndex::read(const std::string& fileName) {
   DictionaryIndex index;
   text::DataFile file(fileName);
-  dictionary::MarkerState markers;
+  dictionary::MarkerPositions markers;
   std::string line, key;
   while (file.readLine(line)) {
     dictionary::updateMarkers(line, markers);
-    foldedHead(line, markers.p, key);
+    foldedHead(line, markers.percentAt, key);
     if (key.empty()) continue;  // found by no word
     const auto at = static_cast<int32_t>(index.lines_.size());
     index.lines_.push_back({static_cast<uint32_t>(index.text_.size()),
@@ -51,7 +51,7 @@ std::vector<LookupEntry> DictionaryIndex::entries(const std::string& foldedHead)
     const Line& l = lines_[static_cast<size_t>(at)];
     const std::string line = text_.substr(l.offset, l.length);
     dictionary::DictionaryFields f =
-        dictionary::cutFields(line, dictionary::TranslationStart::A, false, l.markers);
+        dictionary::cutFields(line, dictionary::TranslationStart::KeepBlank, false, l.markers);
     out.push_back({text::trim(f.head), std::move(f.middle), std::move(f.translation)});
   }
   return out;

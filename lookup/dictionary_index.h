@@ -32,9 +32,9 @@ class DictionaryIndex {
 
  private:
   struct Line {
-    uint32_t offset, length;          // in text_
-    dictionary::MarkerState markers;  // as the run stood after this line
-    int32_t next;                     // the next line of the same head, or -1
+    uint32_t offset, length;              // in text_
+    dictionary::MarkerPositions markers;  // as the run stood after this line
+    int32_t next;                         // the next line of the same head, or -1
   };
   struct Chain {
     int32_t first, last;

@@ -175,9 +175,9 @@ bool peelAffixes(const Stem& stem, Answer& answer) {
 }
 
 bool isEsperantoSpelling(const std::string& word) {
-  for (unsigned char c : word)
-    if (c >= 0x80 &&
-        std::string_view(EO_LETTERS).find(static_cast<char>(c)) == std::string_view::npos)
+  for (char c : word)
+    if (static_cast<unsigned char>(c) >= 0x80 &&
+        std::string_view(EO_LETTERS).find(c) == std::string_view::npos)
       return false;
   return true;
 }
