@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "app_icon.h"
+#include "controls/qt_text.h"
 #include "data_check.h"
 #include "dictionary/dictionary_page.h"
 #include "exercises/exercise_state.h"
@@ -13,6 +14,8 @@
 #include "lessons/correlatives_page.h"
 #include "lessons/lesson_keys.h"
 #include "lessons/lessons_page.h"
+#include "lookup/word_hooks.h"
+#include "lookup/word_lookup.h"
 #include "quiz/quiz_page.h"
 #include "text/key_filter.h"
 #include "typing/typing_page.h"
@@ -61,6 +64,10 @@ TForm1::TForm1(platform::Platform& platform, std::optional<progress::StoreServic
   connect(tabs, &QTabWidget::currentChanged, this, [this](int index) { buildPage(index); });
   controls::connectHandler(tabs, &QTabWidget::currentChanged, boundary_,
                            [this] { onTabChanged(); });
+
+  wordLookup_ = std::make_unique<lookup::WordLookup>();
+  lookupHooks_ = new lookup::WordLookupHooks(
+      this, boundary_, *wordLookup_, [this](const std::string& head) { openInDictionary(head); });
 }
 
 TForm1::~TForm1() = default;
@@ -134,6 +141,7 @@ void TForm1::buildPage(int tab) {
       break;
   }
   pages_[tab] = page;
+  attachWordLookup(tab);
   if (created_) applyStartUp(tab);
   // The progress only adds to a page, after it shows what the create handler left.
   if (tab == kLessons) progress_.attachLessons(lessons_, state_.lessons);
@@ -141,6 +149,29 @@ void TForm1::buildPage(int tab) {
   if (tab == kQuiz) progress_.attachQuiz(quiz_);
   sheet->layout()->addWidget(page);
   page->show();
+}
+
+void TForm1::attachWordLookup(int tab) {
+  // The views a learner reads Esperanto in; not the drill's answer, hidden until shown.
+  switch (tab) {
+    case kLessons:
+      return lookupHooks_->attach(lessons_->lessonView);
+    case kExercises:
+      lookupHooks_->attach(exercises_->readingView);
+      return lookupHooks_->attach(exercises_->questionField);
+    case kTyping:
+      return lookupHooks_->attach(typing_->pad);
+    default:
+      return;
+  }
+}
+
+void TForm1::openInDictionary(const std::string& head) {
+  tabs->setCurrentIndex(kDictionary);
+  dictionary::DictionaryPage* page = dictionary();
+  page->languageGroup->setItemIndex(0);  // the head is Esperanto
+  page->searchField->setText(controls::toQt(head));
+  page->searchButton->click();
 }
 
 bool TForm1::pageBuilt(int tab) const {

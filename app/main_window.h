@@ -3,7 +3,9 @@
 // the create handler that brings everything into its first state.
 #include <QTabWidget>
 #include <QWidget>
+#include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "controls/event_boundary.h"
@@ -19,6 +21,11 @@
 #include "progress/store_services.h"
 #include "quiz/quiz_page.h"
 #include "typing/typing_page.h"
+
+namespace lookup {
+class WordLookup;
+class WordLookupHooks;
+}  // namespace lookup
 
 namespace app {
 
@@ -40,6 +47,10 @@ class TForm1 : public QWidget {
   void onCreate();
   void onTabChanged();
   char onKeyTyped(QObject* sender, char key);
+  // The pop-up's "Malfermu en la vortaro": the "Vortaro" tab, the head in the search
+  // field, and the search the button runs, as if the learner had typed it there.
+  void openInDictionary(const std::string& head);
+  lookup::WordLookupHooks* wordLookupHooks() const { return lookupHooks_; }
 
   ModuleState& state() { return state_; }
   progress::ProgressLinks& progress() { return progress_; }
@@ -80,6 +91,7 @@ class TForm1 : public QWidget {
   template <typename Page>
   Page* built(int tab, Page* const& page);
   void applyStartUp(int tab);
+  void attachWordLookup(int tab);
   QWidget* sheets_[7] = {};
   QWidget* pages_[7] = {};  // a page once built
 
@@ -95,6 +107,8 @@ class TForm1 : public QWidget {
   dictionary::DictionaryPage* dictionary_ = nullptr;
   quiz::QuizPage* quiz_ = nullptr;
   typing::TypingPage* typing_ = nullptr;
+  std::unique_ptr<lookup::WordLookup> wordLookup_;
+  lookup::WordLookupHooks* lookupHooks_ = nullptr;
 };
 
 }  // namespace app

@@ -1,0 +1,48 @@
+#pragma once
+// Where a learner looks a word up: a double-click on a word of a text view or field (the
+// double-click still selects it, as always), or "Serĉu en la vortaro" in its context
+// menu. Either looks the word at the pointer up and shows the pop-up next to it.
+#include <QLineEdit>
+#include <QObject>
+#include <QPlainTextEdit>
+#include <string>
+
+#include "controls/event_boundary.h"
+#include "lookup_popup.h"
+#include "word_lookup.h"
+
+namespace lookup {
+
+inline constexpr const char* kMenuEntry = "Serĉu en la vortaro";
+
+// The word of `text` around character `at`, as course text counts letters; empty when
+// neither the character at `at` nor the one before it is a letter. Returns its start.
+QString wordAround(const QString& text, int at, int* start = nullptr);
+
+class WordLookupHooks : public QObject {
+ public:
+  WordLookupHooks(QWidget* window, controls::EventBoundary& boundary, WordLookup& words,
+                  LookupPopup::OpenHead openHead);
+
+  void attach(QPlainTextEdit* view);
+  void attach(QLineEdit* field);
+
+  // Looks up the word at `pos` (the viewport's coordinates for a scrolling view) inside
+  // the event boundary: a dictionary that cannot be read is reported as a search's is.
+  void lookUpAt(QWidget* view, const QPoint& pos);
+
+  LookupPopup* popup() const { return popup_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void lookUpLater(QWidget* view, const QPoint& pos);
+  void addMenuEntry(QWidget* view);
+
+  controls::EventBoundary& boundary_;
+  WordLookup& words_;
+  LookupPopup* popup_;
+};
+
+}  // namespace lookup

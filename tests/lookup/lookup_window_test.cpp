@@ -1,0 +1,246 @@
+// Looking a word up from the lesson view, the exercise views and the typing pad, on the
+// real window with fixture data files.
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextBlock>
+#include <memory>
+
+#include "controls/context_menu.h"
+#include "controls/key_input.h"
+#include "controls/line_view.h"
+#include "controls/radio_group.h"
+#include "dictionary/dictionary_page.h"
+#include "lessons/lessons_page.h"
+#include "lookup/word_hooks.h"
+#include "support/window_fixture.h"
+#include "typing/typing_page.h"
+
+using namespace testing_support;
+
+namespace {
+
+// The first information page, shown when the lessons tab is first chosen.
+const std::vector<std::string> kLessonPage = {
+    "*I000", "-x-Bonvenon", "  Mi vidis la hundojn. — Eu vi os cães.", "  Ĉu vi iris? — Você foi?",
+    "@",
+};
+
+// A fixture window whose lessons tab shows kLessonPage, with `extraLines` more of it.
+void showLessonPage(WindowFixture& f, int extraLines = 0) {
+  std::vector<std::string> page = kLessonPage;
+  for (int i = 0; i < extraLines; ++i) page.insert(page.end() - 1, "  kato — gato");
+  writeFile("leciono.txt", course(page));
+  f.form->show();
+  f.form->tabs->setCurrentIndex(1);
+}
+
+// The middle of the first occurrence of `word` in a text view, in viewport coordinates.
+QPoint pointOf(QPlainTextEdit* view, const char* word) {
+  const QTextCursor found = view->document()->find(u(word));
+  if (found.isNull()) qFatal("no %s in the view", word);
+  QTextCursor middle(view->document());
+  middle.setPosition((found.selectionStart() + found.selectionEnd()) / 2);
+  return view->cursorRect(middle).center();
+}
+
+lookup::LookupPopup* popupOf(WindowFixture& f) {
+  return f.form->wordLookupHooks()->popup();
+}
+
+void doubleClick(QPlainTextEdit* view, const char* word) {
+  QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, pointOf(view, word));
+}
+
+// What the "Vortaro" tab shows, everything a search can change.
+struct DictionaryTab {
+  int tab;
+  QString searchText;
+  int language;
+  std::vector<std::string> exact, occurrences, portuguese;
+  std::vector<QRgb> exactColors, occurrenceColors;
+  QString occurrenceCount, portugueseCount;
+  std::vector<std::string> errors;
+  bool operator==(const DictionaryTab&) const = default;
+};
+
+std::vector<QRgb> colorsOf(const controls::LineView* v) {
+  std::vector<QRgb> out;
+  for (int i = 0; i < v->lineCount(); ++i) out.push_back(v->lineColor(i).rgb());
+  return out;
+}
+
+DictionaryTab dictionaryTab(WindowFixture& f) {
+  auto* d = f.form->dictionary();
+  return {f.form->tabs->currentIndex(), d->searchField->text(),      d->languageGroup->itemIndex(),
+          d->exactView->lines(),        d->occurrenceView->lines(),  d->portugueseView->lines(),
+          colorsOf(d->exactView),       colorsOf(d->occurrenceView), d->occurrenceCount->text(),
+          d->portugueseCount->text(),   f.platform.errors()};
+}
+
+}  // namespace
+
+class LookupWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void doubleClickOnALessonWordShowsItsEntryAndEscCloses() {
+    WindowFixture f;
+    showLessonPage(f);
+    auto* view = f.form->lessons()->lessonView;
+    doubleClick(view, "hundojn");
+    auto* popup = popupOf(f);
+    QTRY_VERIFY(popup->isVisible());
+    QCOMPARE(popup->entryView->lines(),
+             (std::vector<std::string>{"hundo", c8("»»» (s.) cão, cachorro")}));
+    QVERIFY(popup->openButton->isVisible());
+    QCOMPARE(view->textCursor().selectedText(), u("hundojn"));  // selected as always
+    // Next to the word: below its line, starting where it starts.
+    const QPoint word = view->viewport()->mapToGlobal(pointOf(view, "hundojn"));
+    QVERIFY(popup->geometry().top() > word.y());
+    QVERIFY(std::abs(popup->geometry().left() - word.x()) < 60);
+
+    QTest::keyClick(popup, Qt::Key_Escape);
+    QVERIFY(!popup->isVisible());
+    QVERIFY(f.platform.errors().empty());
+  }
+
+  void aWordNotInTheDictionaryAndAVerbForm() {
+    WindowFixture f;
+    showLessonPage(f);
+    auto* view = f.form->lessons()->lessonView;
+    auto* popup = popupOf(f);
+    doubleClick(view, "Mi");  // not in the fixture dictionary
+    QTRY_VERIFY(popup->isVisible());
+    QCOMPARE(popup->entryView->lines(), std::vector<std::string>{"Ne trovita en la vortaro"});
+    QVERIFY(!popup->openButton->isVisible());
+    popup->hide();
+    doubleClick(view, "iris");
+    QTRY_VERIFY(popup->isVisible());
+    QCOMPARE(popup->entryView->lines(), (std::vector<std::string>{"iri", c8("»»» (v.i.) ir")}));
+  }
+
+  void closesWhenTheViewScrollsOrOnAClickElsewhere() {
+    WindowFixture f;
+    showLessonPage(f, 40);
+    auto* view = f.form->lessons()->lessonView;
+    auto* popup = popupOf(f);
+    doubleClick(view, "hundojn");
+    QTRY_VERIFY(popup->isVisible());
+    view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+    QVERIFY(!popup->isVisible());
+
+    view->verticalScrollBar()->setValue(0);
+    doubleClick(view, "hundojn");
+    QTRY_VERIFY(popup->isVisible());
+    // Through the window system, as a real click comes, so that the pop-up sees it.
+    QTest::mouseClick(f.form->windowHandle(), Qt::LeftButton, {}, QPoint(5, 5));
+    QTRY_VERIFY(!popup->isVisible());
+  }
+
+  void openInDictionaryLeavesTheTabAsATypedSearchDoes() {
+    DictionaryTab fromPopup, typed;
+    {
+      WindowFixture f;
+      showLessonPage(f);
+      auto* d = f.form->dictionary();
+      d->languageGroup->setItemIndex(1);  // the learner was searching in Portuguese
+      doubleClick(f.form->lessons()->lessonView, "hundojn");
+      QTRY_VERIFY(popupOf(f)->isVisible());
+      QTest::mouseClick(popupOf(f)->openButton, Qt::LeftButton);
+      QVERIFY(!popupOf(f)->isVisible());
+      fromPopup = dictionaryTab(f);
+    }
+    {
+      WindowFixture f;
+      showLessonPage(f);
+      auto* d = f.form->dictionary();
+      d->languageGroup->setItemIndex(1);
+      f.form->tabs->setCurrentIndex(4);
+      d->languageGroup->setItemIndex(0);
+      typeText(d->searchField, u("hundo"));
+      QTest::mouseClick(d->searchButton, Qt::LeftButton);
+      typed = dictionaryTab(f);
+    }
+    QCOMPARE(typed.exact.size(), 2u);  // the search found something to compare
+    QCOMPARE(typed.occurrences.size(), 3u);
+    QVERIFY(fromPopup == typed);
+  }
+
+  void aDictionaryGoneIsReportedAsASearchReportsIt() {
+    WindowFixture f;
+    showLessonPage(f);
+    std::remove("esppor.txt");
+    doubleClick(f.form->lessons()->lessonView, "hundojn");
+    QTest::qWait(20);
+    QVERIFY(!popupOf(f)->isVisible());
+    auto* d = f.form->dictionary();
+    d->searchField->setText("hundo");
+    QTest::mouseClick(d->searchButton, Qt::LeftButton);
+    QCOMPARE(f.platform.errors(), (std::vector<std::string>{"File not found", "File not found"}));
+  }
+
+  void contextMenuEntryAfterTheStandardOnesOnEveryReadingView() {
+    WindowFixture f;
+    showLessonPage(f);
+    auto* lessonView = f.form->lessons()->lessonView;
+    auto* pad = f.form->typing()->pad;
+    const auto* exercises = f.form->exercises();
+    const std::vector<QWidget*> views = {lessonView, pad, exercises->readingView,
+                                         exercises->questionField};
+    for (QWidget* view : views) {
+      const std::unique_ptr<QMenu> menu(controls::buildContextMenu(view));
+      const auto actions = menu->actions();
+      QVERIFY(actions.size() > 2);
+      QCOMPARE(actions.back()->text(), u("Serĉu en la vortaro"));
+      QVERIFY(actions.front()->text() != actions.back()->text());  // standard entries first
+    }
+    // Opened as the pointer opens it, on "iris": the entry looks that word up.
+    f.form->tabs->setCurrentIndex(1);
+    const QPoint at = pointOf(lessonView, "iris");
+    QContextMenuEvent ask(QContextMenuEvent::Mouse, at, lessonView->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(lessonView->viewport(), &ask);
+    std::unique_ptr<QMenu> menu(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+    QVERIFY(menu);
+    QAction* entry = menu->actions().back();
+    QCOMPARE(entry->text(), u("Serĉu en la vortaro"));
+    // Closed before its entry runs, as choosing an entry does; kept to run it. The
+    // offscreen platform closes every pop-up while the window's activation settles.
+    menu->setAttribute(Qt::WA_DeleteOnClose, false);
+    menu->close();
+    QTest::qWait(20);
+    entry->trigger();
+    QTRY_VERIFY(popupOf(f)->isVisible());
+    QCOMPARE(popupOf(f)->head(), "iri");
+  }
+
+  void doubleClickInTheTypingPad() {
+    WindowFixture f;
+    f.form->show();
+    f.form->tabs->setCurrentIndex(6);
+    auto* pad = f.form->typing()->pad;
+    typeText(pad, u("Mi vidas katon"));
+    doubleClick(pad, "katon");
+    QTRY_VERIFY(popupOf(f)->isVisible());
+    QCOMPARE(popupOf(f)->entryView->lines(),
+             (std::vector<std::string>{"kato", c8("»»» (s.) gato")}));
+    QCOMPARE(pad->toPlainText(), u("Mi vidas katon"));  // the text is the learner's still
+  }
+
+  void wordAroundAPosition() {
+    const QString line = u("  Ĉu vi iris? —hundojn,ŝi");
+    const struct {
+      int at;
+      const char* word;
+    } rows[] = {{0, ""},         {1, ""},      {2, "Ĉu"},  {4, "Ĉu"}, {7, "vi"},
+                {8, "iris"},     {12, "iris"}, {13, ""},   {14, ""},  {15, "hundojn"},
+                {22, "hundojn"}, {23, "ŝi"},   {25, "ŝi"}, {26, ""},  {-1, ""}};
+    for (const auto& r : rows) QCOMPARE(lookup::wordAround(line, r.at), u(r.word));
+  }
+};
+
+QTEST_MAIN(LookupWindowTest)
+#include "lookup_window_test.moc"
