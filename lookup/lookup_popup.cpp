@@ -37,6 +37,7 @@ LookupPopup::LookupPopup(QWidget* parent, controls::EventBoundary& boundary, Ope
   openButton->setObjectName("lookupOpenButton");
   openButton->setToolTip(QString::fromUtf8("Serĉu ĉi tiun vorton en la langeto Vortaro"));
   openButton->setAccessibleName(QString::fromUtf8("Malfermu en la vortaro"));
+  openButton->setAutoDefault(true);  // Enter opens it, as in a dialog
   layout->addWidget(openButton);
   controls::connectHandler(openButton, &QPushButton::clicked, boundary, [this] { onOpen(); });
 }

@@ -74,7 +74,13 @@ WordLookupHooks::WordLookupHooks(QWidget* window, controls::EventBoundary& bound
     : QObject(window),
       boundary_(boundary),
       words_(words),
-      popup_(new LookupPopup(window, boundary, std::move(openHead))) {}
+      window_(window),
+      openHead_(std::move(openHead)) {}
+
+LookupPopup* WordLookupHooks::popup() {
+  if (!popup_) popup_ = new LookupPopup(window_, boundary_, openHead_);
+  return popup_;
+}
 
 void WordLookupHooks::attach(QPlainTextEdit* view) {
   view->viewport()->installEventFilter(this);
@@ -133,7 +139,7 @@ void WordLookupHooks::lookUpAt(QWidget* view, const QPoint& pos) {
     const Found found = edit ? wordInView(edit, pos) : wordInField(field, pos);
     if (found.word.isEmpty()) return;
     const LookupResult result = words_.lookUp(controls::fromQt(found.word));
-    popup_->showResult(result, found.below, edit);
+    popup()->showResult(result, found.below, edit);
   });
 }
 

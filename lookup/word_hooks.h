@@ -31,7 +31,8 @@ class WordLookupHooks : public QObject {
   // the event boundary: a dictionary that cannot be read is reported as a search's is.
   void lookUpAt(QWidget* view, const QPoint& pos);
 
-  LookupPopup* popup() const { return popup_; }
+  // Made on first use, so that the window opens without it.
+  LookupPopup* popup();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -42,7 +43,9 @@ class WordLookupHooks : public QObject {
 
   controls::EventBoundary& boundary_;
   WordLookup& words_;
-  LookupPopup* popup_;
+  QWidget* window_;
+  LookupPopup::OpenHead openHead_;
+  LookupPopup* popup_ = nullptr;
 };
 
 }  // namespace lookup

@@ -103,7 +103,8 @@ class LookupWindowTest : public QObject {
     QVERIFY(popup->geometry().top() > word.y());
     QVERIFY(std::abs(popup->geometry().left() - word.x()) < 60);
 
-    QTest::keyClick(popup, Qt::Key_Escape);
+    QCOMPARE(QApplication::focusWidget(), popup->openButton);  // reached by the keyboard
+    QTest::keyClick(popup->openButton, Qt::Key_Escape);        // passed on to the pop-up
     QVERIFY(!popup->isVisible());
     QVERIFY(f.platform.errors().empty());
   }
@@ -150,7 +151,7 @@ class LookupWindowTest : public QObject {
       d->languageGroup->setItemIndex(1);  // the learner was searching in Portuguese
       doubleClick(f.form->lessons()->lessonView, "hundojn");
       QTRY_VERIFY(popupOf(f)->isVisible());
-      QTest::mouseClick(popupOf(f)->openButton, Qt::LeftButton);
+      QTest::keyClick(popupOf(f)->openButton, Qt::Key_Return);
       QVERIFY(!popupOf(f)->isVisible());
       fromPopup = dictionaryTab(f);
     }
