@@ -12,7 +12,7 @@ namespace {
 #define EO_CX "\xE6"
 #define EO_GX "\xF8"
 #define EO_JX "\xBC"
-#define EO_LETTERS "\xE6\xF8\xB6\xBC\xFE\xFD"  // ĉ ĝ ĥ ĵ ŝ ŭ
+constexpr std::string_view kEsperantoLetters = "\xE6\xF8\xB6\xBC\xFE\xFD";  // ĉ ĝ ĥ ĵ ŝ ŭ
 
 constexpr std::string_view kPrefixes[] = {"mal", "re", "ek",  "ge",  "bo", "dis",
                                           "eks", "fi", "for", "mis", "ne", "pra"};
@@ -31,6 +31,9 @@ constexpr Suffix kSuffixes[] = {
     {"ing", false},  {"ism", false},     {"obl", false},     {"on", false},      {"op", false},
     {"uj", false},   {"um", false},
 };
+#undef EO_CX
+#undef EO_GX
+#undef EO_JX
 
 // Endings a root is tried with, the word's own class first.
 constexpr std::string_view kNounOrder = "oaie";
@@ -177,7 +180,7 @@ bool peelAffixes(const Stem& stem, Answer& answer) {
 bool isEsperantoSpelling(const std::string& word) {
   for (char c : word)
     if (static_cast<unsigned char>(c) >= 0x80 &&
-        std::string_view(EO_LETTERS).find(c) == std::string_view::npos)
+        kEsperantoLetters.find(c) == std::string_view::npos)
       return false;
   return true;
 }
@@ -245,7 +248,7 @@ std::vector<std::string> analyseFolded(const std::string& word, const HeadTest& 
   if (stem.root.size() >= kMinRoot && answer.tryRoot(stem.root, stem.order)) return answer.take();
   // A root written alone, as lessons show them: "lern", "instru".
   if (word.size() > kMinRoot && answer.tryRoot(word, kVerbOrder)) return answer.take();
-  if (peelAffixes(stem, answer) || splitCompound(stem, answer)) return answer.take();
+  if (!peelAffixes(stem, answer)) splitCompound(stem, answer);
   return answer.take();
 }
 

@@ -1,5 +1,7 @@
 // The word look-up on the shipped dictionary, with words as the lessons and exercise
-// readings write them.
+// readings write them. A row of a derived word fails once the dictionary gains that word
+// as a head: then take another derived word the dictionary still lacks (the coverage
+// tool's --heads lists each word with its heads).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -69,12 +71,13 @@ TEST(ShippedLookup, WordsOfTheCourseTextsFindTheirHeads) {
       {"hodiaŭ", "hodiaŭ"},
       {"nun", "nun"},
       // Affixes and compounds when the word is no head.
-      {"dentistino", "dentisto -in-"},
-      {"eksamiko", "amiko eks-"},
-      {"ekkantis", "kanti ek-"},
-      {"veteraĉo", "vetero -aĉ-"},
-      {"prapraavo", "praavo avo pra-"},
-      {"domhundo", "domo hundo"},
+      {"brazilistino", "brazilo -ist- -in-"},
+      {"malkompreni", "kompreni mal-"},
+      {"kafeto", "kafo -et-"},
+      {"studadon", "studi -ad-"},
+      {"dankinde", "danki -ind-"},
+      {"ŝipvaporo", "ŝipo vaporo"},
+      {"ekkantis", "ekkanti"},
       {"lernejo", "lernejo"},
       // Capitals at the start of a sentence.
       {"Kiujn", "kiu"},
