@@ -35,6 +35,7 @@ const std::vector<std::string> kFixture = {
 
 std::string fixtureBytes() {
   std::vector<std::string> lines;
+  lines.reserve(kFixture.size());
   for (const auto& l : kFixture) lines.push_back(text::fromUtf8(l));
   return crlf(lines);
 }

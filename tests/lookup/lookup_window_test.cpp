@@ -69,6 +69,7 @@ struct DictionaryTab {
 
 std::vector<QRgb> colorsOf(const controls::LineView* v) {
   std::vector<QRgb> out;
+  out.reserve(static_cast<size_t>(v->lineCount()));
   for (int i = 0; i < v->lineCount(); ++i) out.push_back(v->lineColor(i).rgb());
   return out;
 }
