@@ -16,8 +16,9 @@ std::string dictionaryAt(int scale) {
 const std::vector<std::string>& words() {
   static const std::vector<std::string> list = [] {
     std::vector<std::string> l;
-    for (const char* w : {"hundojn", "Kiujn", "iris", "rapide", "ĉambro", "malgrandega",
-                          "dentistino", "domhundo", "prapraavo", "Recife", "malreekgeistinejulaĵo"})
+    for (const char* w :
+         {"hundojn", "Kiujn", "iris", "rapide", "ĉambro", "malgrandega", "brazilistino",
+          "ŝipvaporo", "malkompreni", "Recife", "malreekgeistinejulaĵo"})
       l.push_back(text::fromUtf8(w));
     return l;
   }();
