@@ -1,0 +1,160 @@
+#include "speech_text.h"
+
+#include "text/course_text.h"
+
+namespace speech {
+namespace {
+
+bool isEsperantoLetter(unsigned char b) {
+  switch (b) {
+    case 0xC6:
+    case 0xE6:
+    case 0xD8:
+    case 0xF8:
+    case 0xA6:
+    case 0xB6:
+    case 0xAC:
+    case 0xBC:
+    case 0xDE:
+    case 0xFE:
+    case 0xDD:
+    case 0xFD:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool isLetter(unsigned char b) {
+  if ((b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z') || (b >= '0' && b <= '9')) return true;
+  if (isEsperantoLetter(b)) return true;
+  // Windows-1252 letters: Š Œ Ž š œ ž Ÿ, ª º, and the Latin-1 letters but × and ÷.
+  switch (b) {
+    case 0x8A:
+    case 0x8C:
+    case 0x8E:
+    case 0x9A:
+    case 0x9C:
+    case 0x9E:
+    case 0x9F:
+    case 0xAA:
+    case 0xBA:
+      return true;
+    default:
+      return b >= 0xC0 && b != 0xD7 && b != 0xF7;
+  }
+}
+
+// Letters of Portuguese words that Esperanto spelling never uses.
+bool isPortugueseMark(unsigned char b) {
+  switch (b) {
+    case 0xE3:
+    case 0xC3:
+    case 0xF5:
+    case 0xD5:  // ã Ã õ Õ
+    case 0xE7:
+    case 0xC7:  // ç Ç
+    case 0xE1:
+    case 0xC1:
+    case 0xE9:
+    case 0xC9:  // á Á é É
+    case 0xED:
+    case 0xCD:
+    case 0xF3:
+    case 0xD3:  // í Í ó Ó
+    case 0xFA:
+    case 0xDA:  // ú Ú
+    case 0xE2:
+    case 0xC2:
+    case 0xEA:
+    case 0xCA:  // â Â ê Ê
+    case 0xF4:
+    case 0xD4:
+    case 0xE0:
+    case 0xC0:  // ô Ô à À
+    case 'q':
+    case 'Q':
+      return true;
+    default:
+      return false;
+  }
+}
+
+Voice voiceOf(std::string_view part) {
+  bool portuguese = false;
+  for (unsigned char b : part) {
+    if (isEsperantoLetter(b)) return Voice::Esperanto;
+    portuguese = portuguese || isPortugueseMark(b);
+  }
+  return portuguese ? Voice::Portuguese : Voice::Esperanto;
+}
+
+// Length of the separator that starts at s[i], or 0.
+size_t separatorAt(std::string_view s, size_t i) {
+  if (s[i] == '\r' || s[i] == '\n') return 1;
+  const unsigned char b = s[i];
+  const bool dash = b == 0x97 || b == 0x96;  // — and – in Windows-1252
+  if (dash && i > 0 && s[i - 1] == ' ' && i + 1 < s.size() && s[i + 1] == ' ') return 1;
+  return 0;
+}
+
+}  // namespace
+
+const char* voiceName(Voice voice) {
+  return voice == Voice::Portuguese ? "pt-br" : "eo";
+}
+
+bool isSilent(std::string_view course) {
+  for (unsigned char b : course)
+    if (isLetter(b)) return false;
+  return true;
+}
+
+std::vector<Passage> passagesOf(std::string_view course) {
+  std::vector<Passage> out;
+  size_t start = 0;
+  auto add = [&](size_t end) {
+    std::string_view part = course.substr(start, end - start);
+    if (isSilent(part)) return;
+    while (part.front() == ' ' || part.front() == '\t') part.remove_prefix(1);
+    while (part.back() == ' ' || part.back() == '\t') part.remove_suffix(1);
+    const Voice voice = voiceOf(part);
+    // Neighbours in the same voice are read as one, so that a sentence broken over two
+    // lines keeps its tune.
+    if (!out.empty() && out.back().voice == voice) {
+      out.back().utf8 += ' ';
+      out.back().utf8 += text::toUtf8(part);
+    } else {
+      out.push_back({text::toUtf8(part), voice});
+    }
+  };
+  for (size_t i = 0; i < course.size(); ++i) {
+    const size_t n = separatorAt(course, i);
+    if (n == 0) continue;
+    add(i);
+    start = i + n;
+  }
+  add(course.size());
+  return out;
+}
+
+std::string wordAround(std::string_view course, size_t pos) {
+  auto inWord = [&](size_t i) {
+    if (i >= course.size()) return false;
+    if (isLetter(course[i])) return true;
+    // An apostrophe between letters, or closing an elided word ("l'", "dom'").
+    return course[i] == '\'' && i > 0 && isLetter(course[i - 1]);
+  };
+  if (pos > course.size()) pos = course.size();
+  if (!inWord(pos)) {
+    if (pos == 0 || !inWord(pos - 1)) return {};
+    --pos;
+  }
+  size_t begin = pos;
+  while (begin > 0 && inWord(begin - 1)) --begin;
+  size_t end = pos;
+  while (inWord(end)) ++end;
+  return std::string(course.substr(begin, end - begin));
+}
+
+}  // namespace speech

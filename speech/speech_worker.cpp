@@ -1,0 +1,71 @@
+#include "speech_worker.h"
+
+#include "espeak_engine.h"
+
+namespace speech {
+
+SpeechWorker::SpeechWorker(WorkerEvents events, std::string dataPath)
+    : events_(std::move(events)), thread_([this, path = std::move(dataPath)] { run(path); }) {}
+
+SpeechWorker::~SpeechWorker() {
+  {
+    std::lock_guard lock(mutex_);
+    quit_ = true;
+    waiting_.reset();
+  }
+  current_ = 0;
+  wake_.notify_one();
+  thread_.join();
+}
+
+uint64_t SpeechWorker::speak(std::string course) {
+  uint64_t ticket;
+  {
+    std::lock_guard lock(mutex_);
+    ticket = ++lastTicket_;
+    waiting_ = Request{ticket, std::move(course)};
+    current_ = ticket;  // the text being synthesised stops at its next piece
+  }
+  wake_.notify_one();
+  return ticket;
+}
+
+void SpeechWorker::stop() {
+  std::lock_guard lock(mutex_);
+  waiting_.reset();
+  current_ = 0;
+}
+
+void SpeechWorker::run(const std::string& dataPath) {
+  EspeakEngine engine(dataPath);
+  for (;;) {
+    Request request;
+    {
+      std::unique_lock lock(mutex_);
+      wake_.wait(lock, [this] { return quit_ || waiting_; });
+      if (quit_) return;
+      request = std::move(*waiting_);
+      waiting_.reset();
+    }
+    handle(engine, request);
+  }
+}
+
+void SpeechWorker::handle(EspeakEngine& engine, const Request& request) {
+  if (engine.missing() != Missing::Nothing) {
+    events_.unavailable(request.ticket, engine.missing());
+    return;
+  }
+  const int rate = engine.sampleRate();
+  const bool spoken = engine.speak(request.course, [&](const int16_t* samples, size_t count) {
+    if (current_ != request.ticket) return false;
+    events_.samples(request.ticket, rate, std::vector<int16_t>(samples, samples + count));
+    return true;
+  });
+  if (spoken)
+    events_.finished(request.ticket);
+  else
+    events_.unavailable(request.ticket, Missing::Library);
+}
+
+}  // namespace speech

@@ -1,0 +1,291 @@
+// Synthesis from course text: phonemes of the 8-bit bytes, samples, the worker thread.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <condition_variable>
+#include <mutex>
+
+#include "speech/espeak_engine.h"
+#include "speech/speech_text.h"
+#include "speech/speech_worker.h"
+#include "support/temp_dir.h"
+#include "text/course_text.h"
+#include "text/data_file.h"
+
+namespace {
+
+using speech::EspeakEngine;
+using speech::Missing;
+using speech::Voice;
+
+const std::string kData = TAVOKO_DATA_DIR;
+
+struct PhonemeCase {
+  const char* name;
+  const char* course;  // course bytes: Esperanto letters at their ISO-8859-3 positions
+  const char* ipa;
+};
+
+// The 8-bit bytes are written out, not taken from UTF-8: the engine must convert them.
+const PhonemeCase kPhonemes[] = {
+    {"c circumflex", "\xE6u", "tʃu"},
+    {"g circumflex", "\xF8is", "dʒˈis"},
+    {"h circumflex", "\xB6oro", "xˈoro"},
+    {"j circumflex",
+     "\xBC"
+     "a\xFD"
+     "do",
+     "ʒˈaʊdo"},
+    {"s circumflex", "\xFEipo", "ʃˈipo"},
+    {"u breve",
+     "a\xFD"
+     "di",
+     "ˈaʊdi"},
+    {"capitals",
+     "\xC6"
+     "u \xDE"
+     "i",
+     "tʃu ʃi"},
+    {"diphthong au", "a\xFDto", "ˈaʊto"},
+    {"diphthong eu", "e\xFDro", "ˈeʊro"},
+    {"diphthong aj", "kaj", "kaɪ"},
+    {"diphthong oj", "hundoj", "hˈundoɪ"},
+    {"stress on the last but one: familio", "familio", "fˌamilˈio"},
+    {"stress on the last but one: Esperanto", "Esperanto", "ˌesperˈanto"},
+    {"accusative", "Mi vidas la katon.", "mi vˈidas la kˈaton"},
+    {"question", "\xC6u vi fartas bone?", "tʃu vi fˈartas bˈone"},
+};
+
+class EngineTest : public ::testing::Test {
+ protected:
+  EspeakEngine engine;
+};
+
+TEST_F(EngineTest, PhonemesOfCourseBytes) {
+  ASSERT_EQ(engine.missing(), Missing::Nothing);
+  for (const auto& c : kPhonemes) EXPECT_EQ(engine.phonemes(c.course), c.ipa) << c.name;
+}
+
+// The Esperanto half of an example line of lesson 1, as the build ships it.
+TEST_F(EngineTest, PhonemesOfAShippedLessonLine) {
+  text::DataFile file(kData + "/leciono.txt");
+  std::string line;
+  bool any = false;
+  ASSERT_TRUE(file.readLineMatching(
+      line, [](const char* s, size_t n) { return std::string_view(s, n).find("Dankon! ") == 2; },
+      any));
+  const auto passages = speech::passagesOf(line);
+  ASSERT_EQ(passages.size(), 2u);
+  EXPECT_EQ(passages[0].voice, Voice::Esperanto);
+  EXPECT_EQ(passages[1].voice, Voice::Portuguese);
+  EXPECT_EQ(engine.phonemes(line.substr(0, line.find('\x97'))), "dˈankon dʒis revˈido");
+}
+
+std::vector<int16_t> spoken(EspeakEngine& engine, std::string_view course, bool* ok = nullptr) {
+  std::vector<int16_t> all;
+  const bool done = engine.speak(course, [&](const int16_t* s, size_t n) {
+    all.insert(all.end(), s, s + n);
+    return true;
+  });
+  if (ok) *ok = done;
+  return all;
+}
+
+TEST_F(EngineTest, ASentenceGivesSoundOfPlausibleLength) {
+  const auto samples = spoken(engine, "\xC6u vi fartas bone?");
+  const double seconds = double(samples.size()) / engine.sampleRate();
+  EXPECT_GT(seconds, 0.6);
+  EXPECT_LT(seconds, 3.0);
+  double energy = 0;
+  for (int16_t s : samples) energy += double(s) * s;
+  EXPECT_GT(std::sqrt(energy / samples.size()), 300.0);  // speech, not near-silence
+  EXPECT_GT(*std::max_element(samples.begin(), samples.end()), 3000);
+}
+
+TEST_F(EngineTest, SilentTextGivesNoSoundAndNoError) {
+  for (const char* course : {"", " ", "  \r\n\t ", " \x97 ", "...!?"}) {
+    bool ok = false;
+    EXPECT_TRUE(spoken(engine, course, &ok).empty()) << '"' << course << '"';
+    EXPECT_TRUE(ok);
+  }
+}
+
+TEST_F(EngineTest, TheSinkStopsTheText) {
+  int pieces = 0;
+  EXPECT_TRUE(engine.speak("Mi parolas longe kaj malrapide pri la bela lingvo Esperanto.",
+                           [&](const int16_t*, size_t) { return ++pieces < 2; }));
+  EXPECT_EQ(pieces, 2);
+}
+
+TEST(Engine, OnlyOneAtATime) {
+  EspeakEngine first;
+  EspeakEngine second;
+  EXPECT_EQ(first.missing(), Missing::Nothing);
+  EXPECT_EQ(second.missing(), Missing::Library);
+  EXPECT_TRUE(second.phonemes("kato").empty());
+}
+
+struct PassageCase {
+  const char* name;
+  const char* utf8;
+  std::vector<std::pair<const char*, Voice>> passages;
+};
+
+TEST(Passages, PortugueseOnlyWhereItsOwnLettersShow) {
+  const Voice eo = Voice::Esperanto, pt = Voice::Portuguese;
+  const PassageCase cases[] = {
+      {"Esperanto", "La hundo estas besto.", {{"La hundo estas besto.", eo}}},
+      {"example and meaning",
+       "  Kiel vi fartas? — Como vai você?",
+       {{"Kiel vi fartas?", eo}, {"Como vai você?", pt}}},
+      {"meaning without accents stays Esperanto",
+       "kato — KA-to (gato)",
+       {{"kato KA-to (gato)", eo}}},
+      {"q marks Portuguese", "Kio? — o que?", {{"Kio?", eo}, {"o que?", pt}}},
+      {"an Esperanto letter wins",
+       "• os pronomes: mi, vi, ŝi, ĝi, não",
+       {{"• os pronomes: mi, vi, ŝi, ĝi, não", eo}}},
+      {"lines; neighbours in one voice joined",
+       "Nesta lição você\ndá os passos\r\nSaluton!",
+       {{"Nesta lição você dá os passos", pt}, {"Saluton!", eo}}},
+      {"a hyphen is no separator", "ĉu-demando - pergunta", {{"ĉu-demando - pergunta", eo}}},
+      {"silent parts dropped", " — \r\n  ", {}},
+  };
+  for (const auto& c : cases) {
+    const auto got = speech::passagesOf(text::fromUtf8(c.utf8));
+    std::vector<std::pair<std::string, Voice>> want;
+    for (const auto& [t, v] : c.passages) want.push_back({t, v});
+    std::vector<std::pair<std::string, Voice>> have;
+    for (const auto& p : got) have.push_back({p.utf8, p.voice});
+    EXPECT_EQ(have, want) << c.name;
+  }
+}
+
+TEST(WordAround, TheWordUnderAPosition) {
+  struct Case {
+    const char* utf8;
+    size_t pos;
+    const char* word;
+  };
+  const Case cases[] = {
+      {"Ĉu vi fartas bone?", 0, "Ĉu"},
+      {"Ĉu vi fartas bone?", 1, "Ĉu"},
+      {"Ĉu vi fartas bone?", 2, "Ĉu"},
+      {"Ĉu vi fartas bone?", 8, "fartas"},
+      {"Ĉu vi fartas bone?", 17, "bone"},
+      {"Ĉu vi fartas bone?", 18, ""},
+      {"la ĵaŭdo", 5, "ĵaŭdo"},
+      {"  kato", 0, ""},
+      {"l'amiko", 0, "l'amiko"},
+      {"dom' kaj", 3, "dom'"},
+      {"'kato'", 0, ""},
+      {"seĝo — cadeira", 6, ""},
+      {"", 0, ""},
+      {"kato", 99, "kato"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(speech::wordAround(text::fromUtf8(c.utf8), c.pos), text::fromUtf8(c.word))
+        << c.utf8 << " @" << c.pos;
+}
+
+// Records what the worker hands over; the first piece of `holdTicket` waits for release().
+class Recorder {
+ public:
+  speech::WorkerEvents events() {
+    return {[this](uint64_t t, int, std::vector<int16_t> s) { piece(t, s.size()); },
+            [this](uint64_t t) { note("finished", t); },
+            [this](uint64_t t, Missing m) { note("unavailable" + std::to_string(int(m)), t); }};
+  }
+  void hold(uint64_t ticket) { holdTicket_ = ticket; }
+  void waitHeld() {
+    waitFor([this] { return held_; });
+  }
+  void release() {
+    std::lock_guard lock(m_);
+    released_ = true;
+    cv_.notify_all();
+  }
+  void waitFinished(uint64_t ticket) {
+    waitFor(
+        [&] { return std::count(log_.begin(), log_.end(), "finished" + std::to_string(ticket)); });
+  }
+  void waitLog(size_t n) {
+    waitFor([&] { return log_.size() >= n; });
+  }
+  std::vector<std::string> log() {
+    std::lock_guard lock(m_);
+    return log_;
+  }
+  size_t pieces(uint64_t ticket) {
+    std::lock_guard lock(m_);
+    return std::count(log_.begin(), log_.end(), "piece" + std::to_string(ticket));
+  }
+
+ private:
+  void piece(uint64_t ticket, size_t n) {
+    std::unique_lock lock(m_);
+    if (n > 0) log_.push_back("piece" + std::to_string(ticket));
+    if (ticket == holdTicket_ && !held_) {
+      held_ = true;
+      cv_.notify_all();
+      cv_.wait(lock, [this] { return released_; });
+    }
+  }
+  void note(const std::string& what, uint64_t ticket) {
+    std::lock_guard lock(m_);
+    log_.push_back(what + std::to_string(ticket));
+    cv_.notify_all();
+  }
+  template <typename Pred>
+  void waitFor(Pred pred) {
+    std::unique_lock lock(m_);
+    ASSERT_TRUE(cv_.wait_for(lock, std::chrono::seconds(20), pred));
+  }
+
+  std::mutex m_;
+  std::condition_variable cv_;
+  std::vector<std::string> log_;
+  uint64_t holdTicket_ = 0;
+  bool held_ = false, released_ = false;
+};
+
+const char* kLong =
+    "Mi parolas longe kaj malrapide pri la bela lingvo Esperanto, kiun multaj homoj lernas "
+    "en la tuta mondo, de Brazilo \xBDis Japanio.";
+
+TEST(Worker, ASecondRequestStopsTheFirst) {
+  Recorder rec;
+  speech::SpeechWorker worker(rec.events());
+  rec.hold(1);
+  EXPECT_EQ(worker.speak(kLong), 1u);
+  rec.waitHeld();  // the first text is being synthesised
+  EXPECT_EQ(worker.speak("Saluton!"), 2u);
+  rec.release();
+  rec.waitFinished(2);
+  const auto log = rec.log();
+  EXPECT_EQ(rec.pieces(1), 1u);  // nothing of the first after the second was asked for
+  EXPECT_GT(rec.pieces(2), 1u);
+  const auto firstDone = std::find(log.begin(), log.end(), "finished1");
+  const auto secondStart = std::find(log.begin(), log.end(), "piece2");
+  EXPECT_LT(firstDone, secondStart);
+}
+
+TEST(Worker, StopEndsTheTextAndSilentTextFinishesAtOnce) {
+  Recorder rec;
+  speech::SpeechWorker worker(rec.events());
+  rec.hold(1);
+  worker.speak(kLong);
+  rec.waitHeld();
+  worker.stop();
+  EXPECT_EQ(worker.current(), 0u);
+  rec.release();
+  rec.waitFinished(1);
+  EXPECT_EQ(rec.pieces(1), 1u);
+  worker.speak("  \r\n ");
+  rec.waitFinished(2);
+  EXPECT_EQ(rec.pieces(2), 0u);
+}
+
+}  // namespace
