@@ -13,7 +13,7 @@ namespace {
 class MenuExtensions : public QObject {
  public:
   using QObject::QObject;
-  std::vector<MenuExtension> all;
+  std::vector<MenuExtensionAt> all;
 };
 
 MenuExtensions* extensionsOf(QWidget* control) {
@@ -31,23 +31,29 @@ QMenu* standardMenu(QWidget* control) {
 
 }  // namespace
 
-QMenu* buildContextMenu(QWidget* control) {
+QMenu* buildContextMenu(QWidget* control, const QPoint& pos) {
   QMenu* menu = standardMenu(control);
   if (MenuExtensions* ext = extensionsOf(control)) {
     if (!ext->all.empty() && !menu->isEmpty()) menu->addSeparator();
-    for (const MenuExtension& extend : ext->all) extend(*menu);
+    for (const MenuExtensionAt& extend : ext->all) extend(*menu, pos);
   }
   return menu;
 }
 
 void extendContextMenu(QWidget* control, MenuExtension extension) {
+  extendContextMenu(control, [extension = std::move(extension)](QMenu& menu, const QPoint&) {
+    extension(menu);
+  });
+}
+
+void extendContextMenu(QWidget* control, MenuExtensionAt extension) {
   MenuExtensions* ext = extensionsOf(control);
   if (!ext) {
     ext = new MenuExtensions(control);
     control->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(control, &QWidget::customContextMenuRequested, control,
                      [control](const QPoint& pos) {
-                       QMenu* menu = buildContextMenu(control);
+                       QMenu* menu = buildContextMenu(control, pos);
                        menu->setAttribute(Qt::WA_DeleteOnClose);
                        QObject::connect(control, &QObject::destroyed, menu, &QObject::deleteLater);
                        // A scroll area's menu position is given in its viewport.

@@ -1,0 +1,117 @@
+#include "listening.h"
+
+#include <QAction>
+#include <QPainter>
+#include <QTextBlock>
+
+#include "controls/context_menu.h"
+#include "controls/qt_text.h"
+#include "speech_text.h"
+
+namespace speech {
+namespace {
+
+std::string selectionOf(QString selected) {
+  // A selection over several lines holds paragraph separators.
+  selected.replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
+  return controls::fromQt(selected);
+}
+
+template <typename View>
+void addTo(View* view, Pronunciation& pronunciation) {
+  // The menu's entry: the selection, or the word where the menu was opened.
+  const controls::MenuExtensionAt entry = [view, &pronunciation](QMenu& menu, const QPoint& pos) {
+    QAction* listen = menu.addAction(listenCaption());
+    listen->setShortcut(listenShortcut());
+    listen->setObjectName("listen");
+    const std::string text = textToHear(view, &pos);
+    listen->setEnabled(!isSilent(text));
+    QObject::connect(listen, &QAction::triggered, view,
+                     [text, &pronunciation] { pronunciation.say(text); });
+  };
+  controls::extendContextMenu(view, entry);
+  // The shortcut: the selection, or the word at the text cursor.
+  auto* shortcut = new QAction(view);
+  shortcut->setShortcut(listenShortcut());
+  shortcut->setShortcutContext(Qt::WidgetShortcut);
+  view->addAction(shortcut);
+  QObject::connect(shortcut, &QAction::triggered, view,
+                   [view, &pronunciation] { pronunciation.say(textToHear(view)); });
+}
+
+}  // namespace
+
+QString listenCaption() {
+  return QString::fromUtf8("Aŭskultu");
+}
+
+QKeySequence listenShortcut() {
+  return QKeySequence(Qt::Key_F5);
+}
+
+std::string textToHear(const QPlainTextEdit* view, const QPoint* pos) {
+  const QTextCursor selected = view->textCursor();
+  if (selected.hasSelection()) return selectionOf(selected.selectedText());
+  const QTextCursor at = pos ? view->cursorForPosition(*pos) : selected;
+  return wordAround(controls::fromQt(at.block().text()), at.positionInBlock());
+}
+
+std::string textToHear(const QLineEdit* view, const QPoint* pos) {
+  if (view->hasSelectedText()) return selectionOf(view->selectedText());
+  const int at =
+      pos ? const_cast<QLineEdit*>(view)->cursorPositionAt(*pos) : view->cursorPosition();
+  return wordAround(controls::fromQt(view->text()), at);
+}
+
+void addListening(QPlainTextEdit* view, Pronunciation& pronunciation) {
+  addTo(view, pronunciation);
+}
+
+void addListening(QLineEdit* view, Pronunciation& pronunciation) {
+  addTo(view, pronunciation);
+}
+
+void addListeningShortcut(QWidget* area, std::function<std::string()> text,
+                          Pronunciation& pronunciation) {
+  auto* shortcut = new QAction(area);
+  shortcut->setShortcut(listenShortcut());
+  shortcut->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  area->addAction(shortcut);
+  QObject::connect(shortcut, &QAction::triggered, area,
+                   [text = std::move(text), &pronunciation] { pronunciation.say(text()); });
+}
+
+QToolButton* speakerButton(QWidget* parent, const char* name, const QRect& geometry,
+                           const char* tooltipUtf8, std::function<std::string()> text,
+                           Pronunciation& pronunciation) {
+  auto* button = new QToolButton(parent);
+  button->setObjectName(name);
+  button->setGeometry(geometry);
+  button->setIcon(speakerIcon());
+  button->setIconSize(QSize(18, 18));
+  button->setAutoRaise(false);
+  button->setFocusPolicy(Qt::StrongFocus);
+  button->setToolTip(QString::fromUtf8(tooltipUtf8));
+  button->setAccessibleName(listenCaption());
+  QObject::connect(button, &QToolButton::clicked, button,
+                   [text = std::move(text), &pronunciation] { pronunciation.say(text()); });
+  return button;
+}
+
+QIcon speakerIcon() {
+  QPixmap pm(24, 24);
+  pm.fill(Qt::transparent);
+  QPainter p(&pm);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(QColor(40, 40, 60), 1.2));
+  p.setBrush(QColor(60, 90, 150));
+  const QPointF cone[] = {{3, 9}, {7, 9}, {13, 4}, {13, 20}, {7, 15}, {3, 15}};
+  p.drawPolygon(cone, 6);
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(QColor(60, 90, 150), 1.8, Qt::SolidLine, Qt::RoundCap));
+  p.drawArc(QRectF(11, 7, 6, 10), -50 * 16, 100 * 16);
+  p.drawArc(QRectF(11, 3, 11, 18), -50 * 16, 100 * 16);
+  return QIcon(pm);
+}
+
+}  // namespace speech

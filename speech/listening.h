@@ -1,0 +1,42 @@
+#pragma once
+// Where the learner asks to hear text: the "Aŭskultu" entry of a text view's context
+// menu, its shortcut, and speaker buttons.
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QToolButton>
+#include <functional>
+#include <string>
+
+#include "pronunciation.h"
+
+namespace speech {
+
+// "Aŭskultu", as the menu entries and the buttons' accessible names read.
+QString listenCaption();
+// F5: no control of the window uses it, and it types nothing into the fields.
+QKeySequence listenShortcut();
+
+// What a view offers to be heard: its selection, or else the word at `pos` (view
+// coordinates, the viewport's for a scrolling view), or with no position the word at
+// the text cursor.
+std::string textToHear(const QPlainTextEdit* view, const QPoint* pos = nullptr);
+std::string textToHear(const QLineEdit* view, const QPoint* pos = nullptr);
+
+// "Aŭskultu" in the view's context menu, with the shortcut on the view while it has the
+// focus.
+void addListening(QPlainTextEdit* view, Pronunciation& pronunciation);
+void addListening(QLineEdit* view, Pronunciation& pronunciation);
+
+// The shortcut anywhere inside `area`, reading what `text` gives then.
+void addListeningShortcut(QWidget* area, std::function<std::string()> text,
+                          Pronunciation& pronunciation);
+
+// A small button with a speaker that reads what `text` gives when clicked; in the tab
+// chain, with an Esperanto tooltip and accessible name.
+QToolButton* speakerButton(QWidget* parent, const char* name, const QRect& geometry,
+                           const char* tooltipUtf8, std::function<std::string()> text,
+                           Pronunciation& pronunciation);
+QIcon speakerIcon();
+
+}  // namespace speech
