@@ -3,7 +3,6 @@
 // program's own playback.
 #include <QApplication>
 #include <QLineEdit>
-#include <QMediaDevices>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -16,6 +15,11 @@
 
 using testing_support::FakePlatform;
 using testing_support::FakeSpeech;
+
+// About eight seconds of speech.
+const char* kLong =
+    "Mi parolas longe kaj malrapide pri la bela lingvo Esperanto, kiun multaj homoj lernas en "
+    "la tuta mondo, de Brazilo ĝis Japanio, kaj mi ĝojas pri tio.";
 
 namespace {
 
@@ -129,18 +133,26 @@ class SpeechUiTest : public QObject {
     std::vector<speech::Missing> told;
     speech.setOnUnavailable([&](speech::Missing m) { told.push_back(m); });
     speech.speak(text::fromUtf8("Ĉu vi fartas bone?"));
-    if (QMediaDevices::defaultAudioOutput().isNull()) {
-      QTRY_COMPARE_WITH_TIMEOUT(told, std::vector<speech::Missing>{speech::Missing::AudioOutput},
-                                10000);
+    // The machine decides which: sound, or the report that there is none.
+    QTRY_VERIFY_WITH_TIMEOUT(speech.playing() || !told.empty(), 10000);
+    if (!told.empty()) {
+      QCOMPARE(told, std::vector<speech::Missing>{speech::Missing::AudioOutput});
       QVERIFY(!speech.playing());
+      speech.speak(text::fromUtf8("kato"));  // told again: the front decides what to show
+      QTRY_COMPARE_WITH_TIMEOUT(told.size(), size_t(2), 10000);
       return;
     }
-    QTRY_VERIFY_WITH_TIMEOUT(speech.playing(), 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(speech.bytesPlayed() > 22050, 10000);  // past half a second
-    speech.speak(text::fromUtf8("kato"));  // the sentence gives way at once
-    QVERIFY(!speech.playing());
-    QTRY_VERIFY_WITH_TIMEOUT(speech.playing(), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(!speech.playing(), 10000);  // played out, then idle
+    // A long text gives way to a new request at once: "kato" is over long before the
+    // seven seconds the text would have gone on.
+    speech.speak(text::fromUtf8(kLong));
+    QTRY_VERIFY_WITH_TIMEOUT(speech.bytesPlayed() > 22050, 10000);  // past half a second
+    speech.speak(text::fromUtf8("kato"));
+    QTRY_VERIFY_WITH_TIMEOUT(!speech.playing(), 2500);
+    speech.speak(text::fromUtf8(kLong));
+    QTRY_VERIFY_WITH_TIMEOUT(speech.playing(), 10000);
+    speech.stop();
+    QTRY_VERIFY_WITH_TIMEOUT(!speech.playing(), 500);
     QVERIFY(told.empty());
   }
 };
