@@ -95,7 +95,7 @@ BENCHMARK(BM_Speech_FirstSamplesFifteenWords)->UseManualTime()->Unit(benchmark::
 double threadSeconds() {
   timespec t{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return double(t.tv_sec) + t.tv_nsec / 1e9;
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
 }
 
 struct Hold {
@@ -109,7 +109,7 @@ void measure(Hold& hold, Step&& step) {
   const double cpu0 = threadSeconds();
   step();
   hold.cpu = std::max(hold.cpu, threadSeconds() - cpu0);
-  hold.wall = std::max(hold.wall, timer.nsecsElapsed() / 1e9);
+  hold.wall = std::max(hold.wall, static_cast<double>(timer.nsecsElapsed()) / 1e9);
 }
 
 Hold longestHold(speech::QtSpeech& speech, const std::string& course, bool& unavailable) {

@@ -53,14 +53,15 @@ std::string textToHear(const QPlainTextEdit* view, const QPoint* pos) {
   const QTextCursor selected = view->textCursor();
   if (selected.hasSelection()) return selectionOf(selected.selectedText());
   const QTextCursor at = pos ? view->cursorForPosition(*pos) : selected;
-  return wordAround(controls::fromQt(at.block().text()), at.positionInBlock());
+  return wordAround(controls::fromQt(at.block().text()),
+                    static_cast<size_t>(std::max(0, at.positionInBlock())));
 }
 
 std::string textToHear(const QLineEdit* view, const QPoint* pos) {
   if (view->hasSelectedText()) return selectionOf(view->selectedText());
   const int at =
       pos ? const_cast<QLineEdit*>(view)->cursorPositionAt(*pos) : view->cursorPosition();
-  return wordAround(controls::fromQt(view->text()), at);
+  return wordAround(controls::fromQt(view->text()), static_cast<size_t>(std::max(0, at)));
 }
 
 void addListening(QPlainTextEdit* view, Pronunciation& pronunciation) {

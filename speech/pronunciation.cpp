@@ -7,7 +7,7 @@
 
 namespace speech {
 
-Pronunciation::Pronunciation(SpeechService& service, controls::Platform& platform)
+Pronunciation::Pronunciation(SpeechService& service, platform::Platform& platform)
     : service_(service), platform_(platform) {
   service_.setOnUnavailable([this](Missing missing) { unavailable(missing); });
 }

@@ -5,14 +5,14 @@
 #include <QObject>
 #include <string>
 
-#include "controls/platform.h"
+#include "platform/platform.h"
 #include "speech_service.h"
 
 namespace speech {
 
 class Pronunciation : public QObject {
  public:
-  Pronunciation(SpeechService& service, controls::Platform& platform);
+  Pronunciation(SpeechService& service, platform::Platform& platform);
   ~Pronunciation() override;
 
   // Reads course text aloud in place of what is playing. Silent text only ends that.
@@ -28,7 +28,7 @@ class Pronunciation : public QObject {
   void unavailable(Missing missing);
 
   SpeechService& service_;
-  controls::Platform& platform_;
+  platform::Platform& platform_;
   bool told_ = false;
   bool watchingKeys_ = false;
 };

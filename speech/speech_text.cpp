@@ -5,29 +5,14 @@
 namespace speech {
 namespace {
 
-bool isEsperantoLetter(unsigned char b) {
-  switch (b) {
-    case 0xC6:
-    case 0xE6:
-    case 0xD8:
-    case 0xF8:
-    case 0xA6:
-    case 0xB6:
-    case 0xAC:
-    case 0xBC:
-    case 0xDE:
-    case 0xFE:
-    case 0xDD:
-    case 0xFD:
-      return true;
-    default:
-      return false;
-  }
+bool isEsperantoLetter(char c) {
+  return text::withoutSign(c) != c;
 }
 
-bool isLetter(unsigned char b) {
+bool isLetter(char c) {
+  const auto b = static_cast<unsigned char>(c);
   if ((b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z') || (b >= '0' && b <= '9')) return true;
-  if (isEsperantoLetter(b)) return true;
+  if (isEsperantoLetter(c)) return true;
   // Windows-1252 letters: Š Œ Ž š œ ž Ÿ, ª º, and the Latin-1 letters but × and ÷.
   switch (b) {
     case 0x8A:
@@ -46,8 +31,8 @@ bool isLetter(unsigned char b) {
 }
 
 // Letters of Portuguese words that Esperanto spelling never uses.
-bool isPortugueseMark(unsigned char b) {
-  switch (b) {
+bool isPortugueseMark(char c) {
+  switch (static_cast<unsigned char>(c)) {
     case 0xE3:
     case 0xC3:
     case 0xF5:
@@ -82,9 +67,9 @@ bool isPortugueseMark(unsigned char b) {
 
 Voice voiceOf(std::string_view part) {
   bool portuguese = false;
-  for (unsigned char b : part) {
-    if (isEsperantoLetter(b)) return Voice::Esperanto;
-    portuguese = portuguese || isPortugueseMark(b);
+  for (char c : part) {
+    if (isEsperantoLetter(c)) return Voice::Esperanto;
+    portuguese = portuguese || isPortugueseMark(c);
   }
   return portuguese ? Voice::Portuguese : Voice::Esperanto;
 }
@@ -92,7 +77,7 @@ Voice voiceOf(std::string_view part) {
 // Length of the separator that starts at s[i], or 0.
 size_t separatorAt(std::string_view s, size_t i) {
   if (s[i] == '\r' || s[i] == '\n') return 1;
-  const unsigned char b = s[i];
+  const auto b = static_cast<unsigned char>(s[i]);
   const bool dash = b == 0x97 || b == 0x96;  // — and – in Windows-1252
   if (dash && i > 0 && s[i - 1] == ' ' && i + 1 < s.size() && s[i + 1] == ' ') return 1;
   return 0;
@@ -105,8 +90,8 @@ const char* voiceName(Voice voice) {
 }
 
 bool isSilent(std::string_view course) {
-  for (unsigned char b : course)
-    if (isLetter(b)) return false;
+  for (char c : course)
+    if (isLetter(c)) return false;
   return true;
 }
 

@@ -95,12 +95,13 @@ std::vector<int16_t> spoken(EspeakEngine& engine, std::string_view course, bool*
 
 TEST_F(EngineTest, ASentenceGivesSoundOfPlausibleLength) {
   const auto samples = spoken(engine, "\xC6u vi fartas bone?");
-  const double seconds = double(samples.size()) / engine.sampleRate();
+  const double seconds = static_cast<double>(samples.size()) / engine.sampleRate();
   EXPECT_GT(seconds, 0.6);
   EXPECT_LT(seconds, 3.0);
   double energy = 0;
   for (int16_t s : samples) energy += double(s) * s;
-  EXPECT_GT(std::sqrt(energy / samples.size()), 300.0);  // speech, not near-silence
+  EXPECT_GT(std::sqrt(energy / static_cast<double>(samples.size())),
+            300.0);  // speech, not near-silence
   EXPECT_GT(*std::max_element(samples.begin(), samples.end()), 3000);
 }
 
@@ -220,7 +221,8 @@ class Recorder {
   }
   size_t pieces(uint64_t ticket) {
     std::lock_guard lock(m_);
-    return std::count(log_.begin(), log_.end(), "piece" + std::to_string(ticket));
+    return static_cast<size_t>(
+        std::count(log_.begin(), log_.end(), "piece" + std::to_string(ticket)));
   }
 
  private:
