@@ -14,6 +14,7 @@
 #include "lessons/correlatives_page.h"
 #include "lessons/lesson_keys.h"
 #include "lessons/lessons_page.h"
+#include "listening_places.h"
 #include "lookup/word_hooks.h"
 #include "lookup/word_lookup.h"
 #include "quiz/quiz_page.h"
@@ -27,12 +28,14 @@ enum Tab { kInfo, kLessons, kExercises, kCorrelatives, kDictionary, kQuiz, kTypi
 
 }  // namespace
 
-TForm1::TForm1(platform::Platform& platform, std::optional<progress::StoreServices> progress)
+TForm1::TForm1(platform::Platform& platform, std::optional<progress::StoreServices> progress,
+               speech::SpeechService* speech)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint),
       platform_(platform),
       boundary_(platform),
       progress_(platform, boundary_, std::move(progress), this) {
+  if (speech) pronunciation_ = std::make_unique<speech::Pronunciation>(*speech, platform);
   setObjectName("Form1");
   setWindowTitle(kCaption);
   setWindowIcon(appIcon());
@@ -142,6 +145,7 @@ void TForm1::buildPage(int tab) {
   }
   pages_[tab] = page;
   attachWordLookup(tab);
+  if (pronunciation_) addListeningPlaces(tab);
   if (created_) applyStartUp(tab);
   // The progress only adds to a page, after it shows what the create handler left.
   if (tab == kLessons) progress_.attachLessons(lessons_, state_.lessons);

@@ -20,6 +20,7 @@
 #include "progress/progress_links.h"
 #include "progress/store_services.h"
 #include "quiz/quiz_page.h"
+#include "speech/pronunciation.h"
 #include "typing/typing_page.h"
 
 namespace lookup {
@@ -37,9 +38,11 @@ inline constexpr const char* kCaption = "Tavoko (Portugala Lingvo) - Brelunda (1
 
 class TForm1 : public QWidget {
  public:
-  // Without progress services the run neither reads nor writes the learner's progress.
+  // Without progress services the run neither reads nor writes the learner's progress;
+  // without a speech service the window offers nothing to listen to.
   explicit TForm1(platform::Platform& platform,
-                  std::optional<progress::StoreServices> progress = progress::chosenServices());
+                  std::optional<progress::StoreServices> progress = progress::chosenServices(),
+                  speech::SpeechService* speech = nullptr);
   ~TForm1() override;
 
   // Runs the create handler at the event boundary, as the window's creation does.
@@ -92,6 +95,7 @@ class TForm1 : public QWidget {
   Page* built(int tab, Page* const& page);
   void applyStartUp(int tab);
   void attachWordLookup(int tab);
+  void addListeningPlaces(int tab);
   QWidget* sheets_[7] = {};
   QWidget* pages_[7] = {};  // a page once built
 
@@ -109,6 +113,7 @@ class TForm1 : public QWidget {
   typing::TypingPage* typing_ = nullptr;
   std::unique_ptr<lookup::WordLookup> wordLookup_;
   lookup::WordLookupHooks* lookupHooks_ = nullptr;
+  std::unique_ptr<speech::Pronunciation> pronunciation_;
 };
 
 }  // namespace app

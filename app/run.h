@@ -5,6 +5,7 @@
 
 #include "platform/platform.h"
 #include "progress/store_services.h"
+#include "speech/speech_service.h"
 
 namespace app {
 
@@ -16,6 +17,7 @@ void setUpApplication();
 // handler runs, it is shown centred with "Informoj" in front, and the event loop runs
 // until the window closes or an end request takes effect.
 int run(QApplication& application, platform::Platform& platform,
-        std::optional<progress::StoreServices> progress = progress::chosenServices());
+        std::optional<progress::StoreServices> progress = progress::chosenServices(),
+        speech::SpeechService* speech = nullptr);
 
 }  // namespace app

@@ -167,6 +167,7 @@ void QuizPage::showRound(const QuizRound& round) {
   rightSign->hide();
   state_.AnswerPosition = round.answerPosition;
   controls::setCourseText(prompt, round.question);
+  roundWord_ = round.question;
   for (size_t r = 0; r < kSlots; ++r) {
     controls::setCourseText(options[r], round.options[r]);
     controls::setCourseText(reveals[r], round.reveals[r]);

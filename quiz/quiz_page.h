@@ -30,6 +30,8 @@ class QuizPage : public QWidget {
   std::function<void(bool right)> onAnswered;
   void onAnswerChosen();
   void onResetScore();
+  // The Esperanto word the round asks about; empty before the first round.
+  const std::string& roundWord() const { return roundWord_; }
 
   // What the create handler did to this page, recorded while the page may not exist yet.
   struct StartUp {
@@ -64,6 +66,7 @@ class QuizPage : public QWidget {
   controls::EventBoundary& boundary_;
   QuizState& state_;
   std::unique_ptr<QuizRandom> random_;
+  std::string roundWord_;
 };
 
 }  // namespace quiz

@@ -8,6 +8,7 @@
 
 #include "app/main_window.h"
 #include "fake_platform.h"
+#include "fake_speech.h"
 #include "temp_dir.h"
 #include "text/course_text.h"
 #include "text/file_sums.h"
@@ -111,6 +112,7 @@ inline const std::vector<std::string>& fixtureDictionary() {
 struct WindowFixture {
   TempWorkDir dir;
   FakePlatform platform;
+  FakeSpeech speech;
   std::unique_ptr<app::TForm1> form;
 
   // Writes the fixture files; `skip` names one not to write.
@@ -119,7 +121,7 @@ struct WindowFixture {
     if (skip != "ekzerco.txt") writeFile("ekzerco.txt", course(fixtureExercises()));
     if (skip != "esppor.txt") writeFile("esppor.txt", course(fixtureDictionary()));
     matchSums();
-    form = std::make_unique<app::TForm1>(platform);
+    form = std::make_unique<app::TForm1>(platform, progress::chosenServices(), &speech);
     if (create) form->create();
   }
   void matchSums() {
