@@ -18,9 +18,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 const char* kWord = "ĉambro";
-// Fifteen words.
+// Fifteen words in one clause: the library reads a clause whole before its first samples.
 const char* kSentence =
-    "Hodiaŭ mi kaj mia amiko lernas Esperanton, ĉar ĝi estas facila kaj tre bela lingvo.";
+    "Hodiaŭ mi kaj mia amiko lernas Esperanton ĉar ĝi estas facila kaj tre bela lingvo.";
 
 // A worker whose first piece of samples for each request is signalled.
 class Worker {

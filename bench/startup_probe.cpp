@@ -13,6 +13,7 @@
 #include "app/run.h"
 #include "app/shipped_sums.h"
 #include "controls/qt_platform.h"
+#include "speech/qt_speech.h"
 
 namespace {
 long residentKb() {
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
   app::setUpApplication();
   std::unique_ptr<QWidget> window;
   controls::QtPlatform platform(app::shippedSums());
+  speech::QtSpeech speech;  // as the program has it
   if (floor) {
     window = std::make_unique<QWidget>();
     window->setFixedSize(557, 418);
@@ -38,7 +40,7 @@ int main(int argc, char** argv) {
     tabs->setGeometry(0, 0, 557, 418);
     for (int i = 0; i < 7; ++i) tabs->addTab(new QWidget, QString("Tab %1").arg(i + 1));
   } else {
-    auto form = std::make_unique<app::TForm1>(platform);
+    auto form = std::make_unique<app::TForm1>(platform, progress::chosenServices(), &speech);
     form->create();
     window = std::move(form);
   }

@@ -8,6 +8,7 @@
 #include "app/run.h"
 #include "app/shipped_sums.h"
 #include "controls/qt_platform.h"
+#include "speech/qt_speech.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
@@ -15,7 +16,9 @@ int main(int argc, char** argv) {
   const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
   QDir().mkpath(out);
   controls::QtPlatform platform(app::shippedSums());
-  app::TForm1 form(platform, std::nullopt);  // the same pictures whatever the learner did
+  speech::QtSpeech speech;  // nothing is spoken; the window shows its speaker buttons
+  // The same pictures whatever the learner did.
+  app::TForm1 form(platform, std::nullopt, &speech);
   form.create();
   form.show();
   for (int i = 0; i < form.tabs->count(); ++i) {
