@@ -36,8 +36,7 @@ void TForm1::addListeningPlaces(int tab) {
           return c.hasSelection() ? speech::textToHear(pad) : controls::fromQt(pad->toPlainText());
         },
         p);
-    button->setIconSize(QSize(26, 26));
-    QWidget::setTabOrder(typing_->copyButton, button);
+    QWidget::setTabOrder(typing_->xSystemButton, button);  // last of the top row
   }
 }
 

@@ -8,7 +8,7 @@ namespace app {
 
 // Beside the quiz's question, between its end and the die.
 inline const QRect kQuizSpeakerGeometry{388, 30, 26, 22};
-// Beside "Purigu" and "Kopiu", after the pad's title.
-inline const QRect kPadSpeakerGeometry{322, 2, 46, 46};
+// Beside "Purigu" and "Kopiu", after the pad's title and above "x-sistemo".
+inline const QRect kPadSpeakerGeometry{312, 1, 56, 22};
 
 }  // namespace app

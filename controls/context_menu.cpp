@@ -41,9 +41,8 @@ QMenu* buildContextMenu(QWidget* control, const QPoint& pos) {
 }
 
 void extendContextMenu(QWidget* control, MenuExtension extension) {
-  extendContextMenu(control, [extension = std::move(extension)](QMenu& menu, const QPoint&) {
-    extension(menu);
-  });
+  extendContextMenu(
+      control, [extension = std::move(extension)](QMenu& menu, const QPoint&) { extension(menu); });
 }
 
 void extendContextMenu(QWidget* control, MenuExtensionAt extension) {

@@ -28,20 +28,18 @@ struct MenuSeen {
 // with the keyboard.
 MenuSeen listenFromMenu(QWidget* surface, const QPoint& pos) {
   MenuSeen seen;
-  QTimer::singleShot(0, [&seen] {
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (!menu) return;
-    for (QAction* a : menu->actions()) {
-      seen.entries << (a->isSeparator() ? "-" : a->text());
-      if (a->text() == u("Aŭskultu")) {
-        seen.listenShortcut = a->shortcut();
-        menu->setActiveAction(a);
-      }
-    }
-    QTest::keyClick(menu, Qt::Key_Return);
-  });
   QContextMenuEvent event(QContextMenuEvent::Mouse, pos, surface->mapToGlobal(pos));
   QApplication::sendEvent(surface, &event);
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  if (!menu) return seen;
+  for (QAction* a : menu->actions()) {
+    seen.entries << (a->isSeparator() ? "-" : a->text());
+    if (a->text() == u("Aŭskultu")) {
+      seen.listenShortcut = a->shortcut();
+      menu->setActiveAction(a);
+    }
+  }
+  QTest::keyClick(menu, Qt::Key_Return);
   return seen;
 }
 
@@ -208,9 +206,9 @@ class SpeechWindowTest : public QObject {
     select(typing->pad, 3, 5);
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(f.speech.spoken(), (std::vector<std::string>{"ĉu vi\nĝis", "vi"}));
-    // The tab key reaches it after "Kopiu".
-    typing->copyButton->setFocus();
-    QTest::keyClick(typing->copyButton, Qt::Key_Tab);
+    // The tab key reaches it after the other buttons of the top row.
+    typing->xSystemButton->setFocus();
+    QTest::keyClick(typing->xSystemButton, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), button);
   }
 
