@@ -32,10 +32,10 @@ TEST(NoVoiceData, TheWorkerReportsEveryRequest) {
   std::vector<std::pair<uint64_t, Missing>> reports;
   int other = 0;
   speech::SpeechWorker worker(
-      {[&](uint64_t, int, std::vector<int16_t>) { ++other; }, [&](uint64_t) { ++other; },
+      {[&](uint64_t, int, const std::vector<int16_t>&) { ++other; }, [&](uint64_t) { ++other; },
        [&](uint64_t ticket, Missing missing) {
          std::lock_guard lock(m);
-         reports.push_back({ticket, missing});
+         reports.emplace_back(ticket, missing);
          cv.notify_all();
        }},
       empty.path().string());

@@ -156,10 +156,10 @@ TEST(Passages, PortugueseOnlyWhereItsOwnLettersShow) {
   };
   for (const auto& c : cases) {
     const auto got = speech::passagesOf(text::fromUtf8(c.utf8));
-    std::vector<std::pair<std::string, Voice>> want;
-    for (const auto& [t, v] : c.passages) want.push_back({t, v});
+    std::vector<std::pair<std::string, Voice>> want(c.passages.begin(), c.passages.end());
     std::vector<std::pair<std::string, Voice>> have;
-    for (const auto& p : got) have.push_back({p.utf8, p.voice});
+    have.reserve(got.size());
+    for (const auto& p : got) have.emplace_back(p.utf8, p.voice);
     EXPECT_EQ(have, want) << c.name;
   }
 }
@@ -195,7 +195,7 @@ TEST(WordAround, TheWordUnderAPosition) {
 class Recorder {
  public:
   speech::WorkerEvents events() {
-    return {[this](uint64_t t, int, std::vector<int16_t> s) { piece(t, s.size()); },
+    return {[this](uint64_t t, int, const std::vector<int16_t>& s) { piece(t, s.size()); },
             [this](uint64_t t) { note("finished", t); },
             [this](uint64_t t, Missing m) { note("unavailable" + std::to_string(int(m)), t); }};
   }
