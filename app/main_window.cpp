@@ -144,8 +144,8 @@ void TForm1::buildPage(int tab) {
       break;
   }
   pages_[tab] = page;
-  attachWordLookup(tab);
   if (pronunciation_) addListeningPlaces(tab);
+  attachWordLookup(tab);
   if (created_) applyStartUp(tab);
   // The progress only adds to a page, after it shows what the create handler left.
   if (tab == kLessons) progress_.attachLessons(lessons_, state_.lessons);

@@ -107,9 +107,11 @@ void checkView(WindowFixture& f, int tab, View* view, Fill fill, const char* nam
   f.speech.calls.clear();
   // "aŭdas" starts at 7, "ĥoron" at 16.
   const MenuSeen seen = listenFromMenu(surfaceOf(view), pointAt(view, 9));
-  QVERIFY2(seen.entries.contains(u("Aŭskultu")), name);
-  QVERIFY2(seen.entries.size() > 2, name);  // the view's own entries stay
-  QCOMPARE(seen.entries.last(), u("Aŭskultu"));
+  // After the view's own entries, which stay, and the separator that ends them.
+  const auto listen = seen.entries.indexOf(u("Aŭskultu"));
+  QVERIFY2(listen >= 2, name);
+  QVERIFY2(seen.entries.mid(0, listen).contains("-"), name);
+  QVERIFY2(seen.entries.first() != "-", name);
   QCOMPARE(seen.listenShortcut, QKeySequence(Qt::Key_F5));
   select(view, 1, 6);
   listenFromMenu(surfaceOf(view), pointAt(view, 18));  // the selection wins over the pointer
