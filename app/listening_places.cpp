@@ -14,7 +14,9 @@ void TForm1::addListeningPlaces(int tab) {
   } else if (page == exercises_) {
     speech::addListening(exercises_->readingView, p);
     speech::addListening(exercises_->questionField, p);
-    speech::addListening(exercises_->answerField, p);
+    // The drill's answer is heard only once it is shown, as it is read only then.
+    const exercises::ExercisesPage* e = exercises_;
+    speech::addListening(exercises_->answerField, p, [e] { return e->answerRevealed(); });
   } else if (page == dictionary_) {
     for (auto* view :
          {dictionary_->exactView, dictionary_->occurrenceView, dictionary_->portugueseView})

@@ -18,14 +18,15 @@ std::string selectionOf(QString selected) {
 }
 
 template <typename View>
-void addTo(View* view, Pronunciation& pronunciation) {
+void addTo(View* view, Pronunciation& pronunciation, const std::function<bool()>& audible) {
   // The menu's entry: the selection, or the word where the menu was opened.
-  const controls::MenuExtensionAt entry = [view, &pronunciation](QMenu& menu, const QPoint& pos) {
+  const controls::MenuExtensionAt entry = [view, audible, &pronunciation](QMenu& menu,
+                                                                          const QPoint& pos) {
     QAction* listen = menu.addAction(listenCaption());
     listen->setShortcut(listenShortcut());
     listen->setObjectName("listen");
     const std::string text = textToHear(view, &pos);
-    listen->setEnabled(!isSilent(text));
+    listen->setEnabled(!isSilent(text) && (!audible || audible()));
     QObject::connect(listen, &QAction::triggered, view,
                      [text, &pronunciation] { pronunciation.say(text); });
   };
@@ -35,8 +36,9 @@ void addTo(View* view, Pronunciation& pronunciation) {
   shortcut->setShortcut(listenShortcut());
   shortcut->setShortcutContext(Qt::WidgetShortcut);
   view->addAction(shortcut);
-  QObject::connect(shortcut, &QAction::triggered, view,
-                   [view, &pronunciation] { pronunciation.say(textToHear(view)); });
+  QObject::connect(shortcut, &QAction::triggered, view, [view, audible, &pronunciation] {
+    if (!audible || audible()) pronunciation.say(textToHear(view));
+  });
 }
 
 }  // namespace
@@ -65,11 +67,12 @@ std::string textToHear(const QLineEdit* view, const QPoint* pos) {
 }
 
 void addListening(QPlainTextEdit* view, Pronunciation& pronunciation) {
-  addTo(view, pronunciation);
+  addTo(view, pronunciation, {});
 }
 
-void addListening(QLineEdit* view, Pronunciation& pronunciation) {
-  addTo(view, pronunciation);
+void addListening(QLineEdit* view, Pronunciation& pronunciation,
+                  const std::function<bool()>& audible) {
+  addTo(view, pronunciation, audible);
 }
 
 void addListeningShortcut(QWidget* area, std::function<std::string()> text,

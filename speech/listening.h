@@ -26,7 +26,9 @@ std::string textToHear(const QLineEdit* view, const QPoint* pos = nullptr);
 // "Aŭskultu" in the view's context menu, with the shortcut on the view while it has the
 // focus.
 void addListening(QPlainTextEdit* view, Pronunciation& pronunciation);
-void addListening(QLineEdit* view, Pronunciation& pronunciation);
+// `audible`, when given, says whether the field may be heard now (a hidden answer may not).
+void addListening(QLineEdit* view, Pronunciation& pronunciation,
+                  const std::function<bool()>& audible = {});
 
 // The shortcut anywhere inside `area`, reading what `text` gives then.
 void addListeningShortcut(QWidget* area, std::function<std::string()> text,

@@ -146,7 +146,17 @@ class SpeechWindowTest : public QObject {
     auto field = [](QLineEdit* e) { e->setText(u(kLine)); };
     checkView(f, 1, f.form->lessons()->lessonView, line, "lesson");
     checkView(f, 2, f.form->exercises()->questionField, field, "question");  // set 1 drills
-    checkView(f, 2, f.form->exercises()->answerField, field, "answer");
+    {  // the drill's hidden answer is not heard before it is shown
+      auto* answer = f.form->exercises()->answerField;
+      showPage(f, 2);
+      activate(f.form.get());
+      answer->setFocus();
+      f.speech.calls.clear();
+      QTest::keyClick(answer, Qt::Key_F5);
+      QVERIFY(f.speech.spoken().empty());
+      f.form->exercises()->answerButton->click();
+      checkView(f, 2, answer, field, "answer");
+    }
     f.form->exercises()->setSelector->button(1)->click();  // set 2 is a reading
     checkView(f, 2, f.form->exercises()->readingView, line, "reading");
     checkView(f, 4, f.form->dictionary()->exactView, line, "exact");
