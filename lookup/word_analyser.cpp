@@ -197,9 +197,12 @@ bool tryParticiple(const std::string& root, Answer& answer) {
   return false;
 }
 
-// An affix written alone: "mal-", "-ist-" lose their hyphens to the selection.
+// An affix or an ending written alone: "mal-", "-ist-", "-es" lose their hyphens to the
+// selection. Every reading is kept: "i" is the correlative series "i-" and the ending "-i".
 bool tryAffix(const std::string& word, Answer& answer) {
-  return answer.tryHead(affixHead("", word, "-")) || answer.tryHead(affixHead("-", word, "-"));
+  bool found = answer.tryHead(affixHead("", word, "-"));
+  found = answer.tryHead(affixHead("-", word, "-")) || found;
+  return answer.tryHead(affixHead("-", word, "")) || found;
 }
 
 // Two words joined, the first with or without its ending: "domhundo", "hundodomo". The

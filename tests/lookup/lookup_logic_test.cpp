@@ -22,8 +22,10 @@ using lookup::WordLookup;
 
 const std::vector<std::string> kFixture = {
     "-a % (suf.) # [adjetivo]",     "-ej- % (suf.) # [lugar]",
-    "-j % (suf.) # [plural]",       "-n % (suf.) # [acusativo]",
-    "-o % (suf.) # [substantivo]",  "bona % (adj.) # bom",
+    "-es % (suf.) # [posse]",       "i- % (pref.) # [indefinido]",
+    "-i % (suf.) # [infinitivo]",   "-j % (suf.) # [plural]",
+    "-n % (suf.) # [acusativo]",    "-o % (suf.) # [substantivo]",
+    "-om % (suf.) # [quantidade]",  "bona % (adj.) # bom",
     "dum % (prep.) # durante",      "dum % (conj.) # enquanto",
     "granda % (adj.) # grande",     "",
     "hundo % (s.) # cão",           "hundodomo % (s.) # casinha de cachorro",
@@ -67,6 +69,11 @@ TEST(WordLookup, EdgeRowsOnASmallDictionary) {
       {"ojn", "-o -j -n"},
       {"aj", "-a -j"},
       {"jn", "-j -n"},
+      // An ending the verb and noun endings do not cover, as the correlative table
+      // writes it; and every reading of a piece: the series "i-" and the ending "-i".
+      {"es", "-es"},
+      {"om", "-om"},
+      {"i", "i- -i"},
       // Affixes peeled when the word is no head; the affix heads after the parts.
       {"malgrandega", "malgranda granda"},
       {"lernejon", "lerni -ej-"},
