@@ -1,14 +1,19 @@
 // Coverage rules of the shipped course: the learner finds every vocabulary and glossary
-// word in the dictionary, every lesson has a reading, and every exercise reading is
-// followed by questions on it. Failures name the lesson page or set and the word.
+// word in the dictionary, every word a lesson uses is on a vocabulary page by then, every
+// lesson has a reading, and every exercise reading is followed by questions on it.
+// Failures name the lesson page or set and the word.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "exercises/exercise_file.h"
 #include "lessons/lesson_file.h"
+#include "lookup/lesson_words.h"
+#include "lookup/word_analyser.h"
+#include "lookup/word_forms.h"
 #include "text/course_text.h"
 #include "text/data_file.h"
 
@@ -157,6 +162,196 @@ TEST(ShippedCoverage, EveryVocabularyAndGlossaryWordIsADictionaryHead) {
     }
   }
   EXPECT_GT(words, 400);
+}
+
+// The affixes the analyser peels, each with the lesson whose pages teach it (0: none
+// does). Every affix the analyser peels must stand here: it leaves out an affix its head
+// test denies, and the word would then pass on its root alone.
+struct TaughtAffix {
+  const char* head;  // UTF-8, as the dictionary writes it
+  int lesson;
+};
+const TaughtAffix kAffixes[] = {
+    {"mal-", 9},   {"re-", 9},     {"ek-", 9},    {"ge-", 9},    {"bo-", 9},    {"dis-", 9},
+    {"eks-", 9},   {"fi-", 9},     {"for-", 9},   {"mis-", 9},   {"pra-", 9},   {"ne-", 0},
+    {"-eg-", 10},  {"-et-", 10},   {"-in-", 10},  {"-ej-", 10},  {"-ist-", 10}, {"-ig-", 10},
+    {"-iĝ-", 10},  {"-ul-", 10},   {"-ar-", 10},  {"-ad-", 10},  {"-ebl-", 10}, {"-em-", 10},
+    {"-ec-", 10},  {"-aĵ-", 10},   {"-aĉ-", 10},  {"-an-", 10},  {"-ĉj-", 10},  {"-nj-", 10},
+    {"-er-", 10},  {"-estr-", 10}, {"-id-", 10},  {"-il-", 10},  {"-ind-", 10}, {"-end-", 10},
+    {"-ing-", 10}, {"-ism-", 10},  {"-obl-", 10}, {"-on-", 10},  {"-op-", 10},  {"-uj-", 10},
+    {"-um-", 10},  {"-ant-", 11},  {"-int-", 11}, {"-ont-", 11}, {"-at-", 11},  {"-it-", 11},
+    {"-ot-", 11},
+};
+// The grammatical endings, known from lesson 1 on.
+const char* const kEndings[] = {"-o", "-a",  "-e",  "-i",  "-u", "-j",
+                                "-n", "-as", "-is", "-os", "-us"};
+
+// People, pets and places of the examples and readings, which no vocabulary page lists.
+const char* const kNames[] = {
+    "Ana",      "Bobo",     "Eva",    "Johano", "Karlo",    "Lina",   "Marko",  "Maria",
+    "Mimi",     "Paŭlo",    "Petro",  "Piu",    "Rita",     "Rosa",   "Tomaso", "Tomo",
+    "Zamenhof", "Curitiba", "Recife", "Rio",    "Salvador", "Santos", "Silva",
+};
+
+// The words of a reading's line, as a double-click would select them.
+std::vector<std::string> textWords(const std::string& line) {
+  std::vector<std::string> words;
+  size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && !lookup::isLetter(static_cast<unsigned char>(line[i]))) ++i;
+    const size_t from = i;
+    while (i < line.size() && lookup::isLetter(static_cast<unsigned char>(line[i]))) ++i;
+    if (i > from) words.push_back(line.substr(from, i - from));
+  }
+  return words;
+}
+
+// A compound of a two-letter root is mostly a look-alike: "trovis" is no "tro" + "ovo".
+// A part whose root stands in another part is that part's root ("foriri", "iri").
+bool lookAlikeCompound(const std::vector<std::string>& parts) {
+  bool shortRoot = false;
+  int own = 0;
+  for (const auto& p : parts) {
+    const bool ending =
+        p.size() > 1 && std::string_view("aeio").find(p.back()) != std::string_view::npos;
+    const std::string root = p.substr(0, p.size() - (ending ? 1 : 0));
+    bool inAnother = false;
+    for (const auto& q : parts)
+      inAnother = inAnother || (q != p && q.find(root) != std::string::npos);
+    if (inAnother) continue;
+    ++own;
+    shortRoot = shortRoot || root.size() < 3;
+  }
+  return own > 1 && shortRoot;
+}
+
+// What the learner knows by a lesson: the heads of the vocabulary pages so far (and each
+// word of an expression as written there: "bonan tagon" teaches "bonan"), the affixes
+// taught so far and the endings.
+class KnownWords {
+ public:
+  KnownWords() {
+    for (const char* e : kEndings) known_.insert(e);
+    for (const auto& a : kAffixes) affixes_.insert(lookup::lowerCase(text::fromUtf8(a.head)));
+    for (const char* n : kNames) names_.insert(text::fromUtf8(n));
+  }
+
+  void learn(int lesson, const std::vector<std::string>& vocabularyPage) {
+    for (const auto& a : kAffixes)
+      if (a.lesson == lesson) known_.insert(lookup::lowerCase(text::fromUtf8(a.head)));
+    for (const auto& line : vocabularyPage) {
+      const std::string head = glossaryWord(line);
+      if (head.empty()) continue;
+      if (head.front() == '-' || head.back() == '-') {
+        known_.insert(lookup::lowerCase(head));
+        continue;
+      }
+      known_.insert(lookup::foldWord(head));
+      for (const auto& w : textWords(head)) known_.insert(lookup::foldWord(w));
+    }
+  }
+
+  // A one-letter word is a letter's name; a name is no vocabulary. Otherwise the analyser
+  // must find the word's head, or its parts, among the known heads only.
+  bool covers(const std::string& word) const {
+    if (word.size() == 1 || names_.count(word) ||
+        (word.back() == 'n' && names_.count(word.substr(0, word.size() - 1))))
+      return true;
+    const auto heads = lookup::analyseWord(
+        word, [this](const std::string& h) { return known_.count(h) || affixes_.count(h); });
+    std::vector<std::string> parts;
+    for (const auto& h : heads) {
+      if (!known_.count(h)) return false;
+      if (!affixes_.count(h) && h.front() != '-') parts.push_back(h);
+    }
+    return !heads.empty() && !lookAlikeCompound(parts);
+  }
+
+ private:
+  std::set<std::string> known_, affixes_, names_;
+};
+
+// "la 15-an": the ending of a numeral in digits goes with the numeral.
+std::string withoutNumeralEndings(std::string line) {
+  for (size_t i = 1; i < line.size(); ++i) {
+    if (line[i] != '-' || !std::isdigit(static_cast<unsigned char>(line[i - 1]))) continue;
+    size_t end = i + 1;
+    while (end < line.size() && lookup::isLetter(static_cast<unsigned char>(line[end]))) ++end;
+    line.erase(i, end - i);
+  }
+  return line;
+}
+
+// An example that builds words from pieces ("ki-", "-om", "ki + e = kie") shows no words.
+bool showsPieces(const std::string& line) {
+  static const std::string dash = text::fromUtf8(" — ");
+  const std::string part = line.substr(0, line.find(dash));
+  auto letter = [&part](size_t i) {
+    return i < part.size() && lookup::isLetter(static_cast<unsigned char>(part[i]));
+  };
+  for (size_t i = 0; i < part.size(); ++i)
+    if (part[i] == '+' || (part[i] == '-' && (i == 0 || !letter(i - 1) || !letter(i + 1))))
+      return true;
+  return false;
+}
+
+struct Use {
+  std::string word;
+  std::string where;
+};
+
+// The Esperanto a lesson's pages and exercise readings use: the examples of every page
+// (before " — "), on a reading page every indented line, and an exercise reading's text
+// before its glossary. One-letter words are letters' names.
+std::vector<Use> wordsUsed(const std::vector<std::string>& lessonLines, int lesson) {
+  std::vector<Use> uses;
+  auto add = [&uses](const std::vector<std::string>& words, const std::string& where) {
+    for (const auto& w : words) uses.push_back({w, where});
+  };
+  for (int p = 0; p <= 10; ++p) {
+    const std::string key = lessonKey(lesson, p);
+    const auto page = lessons::scanLessonPage(lessonLines, key);
+    const bool reading = !page.titles.empty() && page.titles.front().rfind("Leitura", 0) == 0;
+    for (const auto& written : page.textLines) {
+      const std::string line = withoutNumeralEndings(written);
+      if (showsPieces(line)) continue;
+      auto words = lookup::esperantoWords(line);
+      if (words.empty() && reading && line.rfind("  ", 0) == 0) words = textWords(line);
+      add(words, key);
+    }
+  }
+  for (int s = 1; s <= 10; ++s) {
+    const auto set = exerciseSet(lesson, s);
+    if (set.drill) continue;
+    for (const auto& line : set.items) {
+      if (!glossaryWord(line).empty()) break;
+      add(textWords(withoutNumeralEndings(line)), lessonKey(lesson, s) + " reading");
+    }
+  }
+  return uses;
+}
+
+TEST(ShippedCoverage, EveryWordALessonUsesIsOnAVocabularyPageByThen) {
+  const auto lessonLines = text::readAllLines(kData + "/" + lessons::kLessonFileName);
+  KnownWords known;
+  int words = 0;
+  for (int l = 1; l <= 12; ++l) {
+    const auto vocabulary = lessons::scanLessonPage(lessonLines, lessonKey(l, vocabularyPage(l)));
+    ASSERT_TRUE(vocabulary.found) << lessonKey(l, vocabularyPage(l));
+    known.learn(l, vocabulary.textLines);
+    std::set<std::string> reported;
+    std::string missing;
+    for (const auto& use : wordsUsed(lessonLines, l)) {
+      ++words;
+      const std::string folded = lookup::foldWord(use.word);
+      if (known.covers(use.word) || !reported.insert(folded).second) continue;
+      missing += " " + text::toUtf8(folded) + " (" + use.where + ")";
+    }
+    if (!reported.empty())
+      ADD_FAILURE() << "lesson " << two(l) << ": " << reported.size()
+                    << " words on no vocabulary page up to it:" << missing;
+  }
+  EXPECT_GT(words, 5000);
 }
 
 TEST(ShippedCoverage, EveryExerciseReadingIsFollowedByComprehensionQuestions) {
