@@ -13,7 +13,9 @@ namespace controls {
 RadioGroup::RadioGroup(QWidget* parent, const std::string& caption,
                        const std::vector<std::string>& items, int columns)
     : QGroupBox(toQt(caption), parent), group_(new QButtonGroup(this)) {
-  // Exclusive groups cannot show "no item"; exclusivity is kept by showIndex instead.
+  // An exclusive group cannot show "no item"; exclusivity is kept by showIndex instead. The
+  // items stay auto-exclusive all the same, which is what makes assistive tools announce
+  // them as radio buttons: inside a group, the group's rule is the one that applies.
   group_->setExclusive(false);
   auto* layout = new QGridLayout(this);
   layout->setContentsMargins(6, caption.empty() ? 2 : 4, 6, 2);
@@ -21,23 +23,25 @@ RadioGroup::RadioGroup(QWidget* parent, const std::string& caption,
   const int rows = (static_cast<int>(items.size()) + columns - 1) / columns;
   for (size_t i = 0; i < items.size(); ++i) {
     auto* b = new QRadioButton(toQt(items[i]), this);
-    b->setAutoExclusive(false);
+    b->setAutoExclusive(true);
     buttons_.push_back(b);
     group_->addButton(b, static_cast<int>(i));
     const int row = static_cast<int>(i) % rows, col = static_cast<int>(i) / rows;
     layout->addWidget(b, row, col);
     b->installEventFilter(this);
   }
-  connect(group_, &QButtonGroup::idClicked, this, [this](int id) {
-    if (id == index_) {
-      showIndex();  // a click on the selected item keeps it selected
-      return;
-    }
-    setItemIndex(id);
+  // Every way of checking an item (a click, Space, an assistive tool's toggle or press)
+  // checks the button first; the program's own changes are made with signals blocked.
+  connect(group_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+    if (checked)
+      setItemIndex(id);
+    else if (id == index_)
+      showIndex();  // unchecking the selected item keeps it selected
   });
 }
 
 void RadioGroup::showIndex() {
+  const QSignalBlocker quiet(group_);  // the group reports its buttons' changes itself
   for (size_t i = 0; i < buttons_.size(); ++i) {
     const QSignalBlocker block(buttons_[i]);
     buttons_[i]->setChecked(static_cast<int>(i) == index_);

@@ -1,7 +1,8 @@
 #pragma once
 // A captioned group of radio items with an item index (-1: none). Any change of the
 // index, by the learner or by the program, runs the click handler at once; selecting the
-// item that is already selected runs nothing.
+// item that is already selected runs nothing. At most one item shows checked: the one at
+// the index.
 #include <QGroupBox>
 #include <functional>
 

@@ -1,4 +1,6 @@
 // The controls' rules: which changes run a handler, and which run nothing.
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -49,6 +51,53 @@ class ControlsTest : public QObject {
     group.clearSelection();
     QCOMPARE(group.itemIndex(), -1);
     QVERIFY(!group.button(2)->isChecked());
+  }
+
+  // What an assistive tool sees and does: radio items, one checked at most, and its toggle
+  // and press actions choosing an item exactly as a click does.
+  void radioGroupIsARadioGroupForAssistiveTools() {
+    QWidget parent;
+    controls::RadioGroup group(&parent, "G", {"a", "b", "c"});
+    std::vector<int> seen;
+    group.setOnClick([&] { seen.push_back(group.itemIndex()); });
+    parent.show();
+    auto item = [&](int i) { return QAccessible::queryAccessibleInterface(group.button(i)); };
+    auto act = [&](int i, const QString& action) { item(i)->actionInterface()->doAction(action); };
+    auto checkedItems = [&] {
+      std::vector<int> on;
+      for (int i = 0; i < group.count(); ++i)
+        if (item(i)->state().checked) on.push_back(i);
+      return on;
+    };
+    for (int i = 0; i < group.count(); ++i) {
+      QCOMPARE(item(i)->role(), QAccessible::RadioButton);
+      QVERIFY(item(i)->actionInterface()->actionNames().contains(
+          QAccessibleActionInterface::toggleAction()));
+    }
+    QVERIFY(checkedItems().empty());
+    const QString toggle = QAccessibleActionInterface::toggleAction();
+    act(1, toggle);
+    QCOMPARE(seen, std::vector<int>{1});
+    QCOMPARE(checkedItems(), std::vector<int>{1});
+    act(1, toggle);  // the selected item again: it stays selected, nothing runs
+    QCOMPARE(seen, std::vector<int>{1});
+    QCOMPARE(checkedItems(), std::vector<int>{1});
+    act(2, toggle);
+    QCOMPARE(checkedItems(), std::vector<int>{2});
+    act(0, QAccessibleActionInterface::pressAction());  // a press is a (delayed) click
+    QTRY_COMPARE(seen, (std::vector<int>{1, 2, 0}));
+    QCOMPARE(checkedItems(), std::vector<int>{0});
+    group.button(2)->setFocus();
+    QTest::keyClick(group.button(2), Qt::Key_Space);
+    QCOMPARE(seen, (std::vector<int>{1, 2, 0, 2}));
+    QCOMPARE(checkedItems(), std::vector<int>{2});
+    group.clearSelection();  // the program's quiet changes keep their rules
+    QVERIFY(checkedItems().empty());
+    group.selectItem(1);
+    QCOMPARE(checkedItems(), std::vector<int>{1});
+    QCOMPARE(seen.size(), size_t(4));
+    group.setEnabled(false);  // a closed group offers no action
+    QVERIFY(!item(0)->actionInterface()->actionNames().contains(toggle));
   }
 
   // A font used without fallbacks must itself hold every character course text can carry.
