@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTimer>
 
 #include "controls/clocks.h"
 #include "controls/qt_text.h"
@@ -50,19 +51,33 @@ class Emblem : public QWidget {
   }
 };
 
-// Read-only, selectable text. Selection (and keyboard focus) needs a text document behind
-// the label, which costs more to build and lay out than all the rest of the page; it is
-// switched on when the pointer first reaches the text, so the first paint stays a plain one.
+// Read-only text, selectable with the mouse and reachable and selectable with the keyboard.
+// Both need a text document behind the label (keyboard focus alone brings one), whose layout
+// costs more than all the rest of the page; it is built at the event loop's turn after the
+// first paint, before the learner can reach the text, or when the pointer gets there first.
+// Both ways of drawing give the same pixels.
 class SelectableText : public QLabel {
  public:
   using QLabel::QLabel;
 
  protected:
   bool event(QEvent* e) override {
-    if (e->type() == QEvent::Enter && !(textInteractionFlags() & Qt::TextSelectableByMouse))
-      setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    if (e->type() == QEvent::Paint && !painted_) {
+      painted_ = true;
+      QTimer::singleShot(0, this, [this] { makeSelectable(); });
+    } else if (e->type() == QEvent::Enter) {
+      makeSelectable();
+    }
     return QLabel::event(e);
   }
+
+ private:
+  void makeSelectable() {
+    if (textInteractionFlags() & Qt::TextSelectableByKeyboard) return;
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    setFocusPolicy(Qt::StrongFocus);  // the flags alone give click focus only
+  }
+  bool painted_ = false;
 };
 
 // Centred lines: a label lays them out far faster than an editor.

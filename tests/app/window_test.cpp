@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <filesystem>
@@ -126,14 +127,24 @@ class WindowTest : public QObject {
     QCOMPARE(page->setSelector->itemIndex(), 0);
   }
 
-  void theAboutTextBecomesSelectableWhenThePointerReachesIt() {
+  // Reached with Tab and selected with the keyboard as soon as the window is up, before the
+  // pointer has been anywhere near.
+  void theAboutTextsAreSelectableAndReachableFromTheStart() {
     WindowFixture f;
-    auto* aboutText = f.form->info->aboutText;
-    QVERIFY(!(aboutText->textInteractionFlags() & Qt::TextSelectableByMouse));
-    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
-    QApplication::sendEvent(aboutText, &enter);
-    QVERIFY(aboutText->textInteractionFlags() & Qt::TextSelectableByMouse);
-    QVERIFY(aboutText->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+    auto& form = *f.form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto* tabs = form.PageControl1->findChild<QTabBar*>();
+    tabs->setFocus();
+    QTRY_COMPARE(form.info->aboutText->focusPolicy(), Qt::StrongFocus);
+    for (QLabel* text : {form.info->aboutText, form.info->fontNotice}) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget(), text);
+      QVERIFY(!text->hasSelectedText());
+      QTest::keyClick(text, Qt::Key_A, Qt::ControlModifier);
+      QCOMPARE(text->selectedText().replace(QChar::ParagraphSeparator, '\n'), text->text());
+      QVERIFY(text->textInteractionFlags() & Qt::TextSelectableByMouse);
+    }
   }
 
   void aboutAndFontNotice() {
