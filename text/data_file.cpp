@@ -1,8 +1,11 @@
 #include "data_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 
 #include "io_error.h"
 
@@ -22,6 +25,7 @@ std::string ioMessage(int err) {
     case EACCES:
     case EPERM:
     case EISDIR:
+    case ENXIO:  // a socket, or a device without a driver, in place of a file
     case EROFS:
       return "File access denied";
     case EMFILE:
@@ -34,14 +38,25 @@ std::string ioMessage(int err) {
 
 void DataFile::open(const std::string& name) {
   close();
-  // Some C libraries open a directory and fail only at the first read; refuse it here, so
-  // it fails where any other file that cannot be opened does, before a reader changes
-  // anything.
-  std::error_code ec;
-  if (std::filesystem::is_directory(name, ec)) fail(EISDIR);
+  // Without O_NONBLOCK, opening a named pipe waits for a writer, for ever. Only a regular
+  // file is a data file: a directory (which some C libraries open, failing only at the first
+  // read), a pipe, a socket or a device fails here, where any other file that cannot be
+  // opened does, before a reader changes anything.
   errno = 0;
-  std::FILE* f = std::fopen(name.c_str(), "rb");
-  if (!f) fail(errno ? errno : ENOENT);
+  const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) fail(errno ? errno : ENOENT);
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    fail(S_ISDIR(st.st_mode) ? EISDIR : EACCES);
+  }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  std::FILE* f = ::fdopen(fd, "rb");
+  if (!f) {
+    const int err = errno;
+    ::close(fd);
+    fail(err ? err : EMFILE);
+  }
   file_ = f;
   buf_.resize(kChunk);
   pos_ = len_ = 0;

@@ -1,8 +1,12 @@
 // Damaged, truncated and re-encoded data files under every reader of the window. Each row
 // says what the learner sees; the test checks exactly that, and that the window works
 // again once a good file is back.
+#include <fcntl.h>
 #include <unistd.h>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
+#include <atomic>
 
 #include "hostile_readers.h"
 #include "support/scripted_random.h"
@@ -23,16 +27,50 @@ const char* readerName(Reader r) {
 
 const char* kindName(Kind k) {
   const char* names[] = {
-      "missing",       "directory", "no read permission", "empty",      "only 0x1A",
-      "no CR",         "lone LF",   "NUL bytes",          "20 MB line", "random",
-      "% and # lines", "cut off",   "24+ items",          "any order"};
+      "missing",   "directory", "no read permission", "empty",  "only 0x1A",     "no CR",
+      "lone LF",   "NUL bytes", "20 MB line",         "random", "% and # lines", "cut off",
+      "24+ items", "any order", "named pipe",         "socket", "device"};
   return names[static_cast<int>(k)];
 }
 
 void row(Reader r, Kind k, const char* sees, const Expect& e) {
   const QString name = QString("%1 / %2: %3").arg(readerName(r), kindName(k), sees);
   QTest::newRow(name.toUtf8().constData()) << r << k << e;
+  // Whatever is not a regular file fails at opening as a folder does, without waiting.
+  if (k == Kind::Directory)
+    for (Kind other : {Kind::Fifo, Kind::Socket, Kind::Device}) row(r, other, sees, e);
 }
+
+// The time bound for a reader stuck opening a pipe: a deadline on a thread of its own (the
+// window's thread is the one stuck), after which every pipe of the directory is opened for
+// writing and closed again, over and over, so the stuck open returns and the row fails
+// instead of hanging.
+class PipeRescue {
+ public:
+  PipeRescue() {
+    auto* timer = new QTimer;
+    timer->setInterval(3000);
+    timer->moveToThread(&thread_);
+    QObject::connect(timer, &QTimer::timeout, timer, [this, timer] {
+      timer->setInterval(20);
+      for (const char* file : kDataFiles) {
+        const int fd = open(file, O_WRONLY | O_NONBLOCK);  // fails unless a reader waits
+        if (fd >= 0) ++rescues, close(fd);
+      }
+    });
+    QObject::connect(&thread_, &QThread::started, timer, qOverload<>(&QTimer::start));
+    QObject::connect(&thread_, &QThread::finished, timer, &QObject::deleteLater);
+    thread_.start();
+  }
+  ~PipeRescue() {
+    thread_.quit();
+    thread_.wait();
+  }
+  std::atomic<int> rescues{0};
+
+ private:
+  QThread thread_;
+};
 
 const QString kSep(28, '_');
 
@@ -241,7 +279,11 @@ class HostileFilesTest : public QObject {
       if (reader == Reader::StartUp || file == std::string(fileOf(reader))) plant(kind, file);
     if (expect.pieces > 0)
       f.form->quiz()->setRandomSource(std::make_unique<ScriptedRandom>(kLinesOneToFive));
-    act(f, reader);
+    {
+      PipeRescue rescue;
+      act(f, reader);
+      QCOMPARE(rescue.rescues.load(), 0);  // no open waited for a writer
+    }
     const auto [shown, label] = observe(f, reader);
     QStringList errors;
     for (const auto& e : f.platform.errors()) errors << QString::fromStdString(e);

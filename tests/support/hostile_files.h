@@ -1,6 +1,11 @@
 #pragma once
 // Damaged, truncated and re-encoded versions of the fixture data files, for the tests
 // that put every reader of the window in front of them.
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -27,6 +32,9 @@ enum class Kind {
   CutOff,     // ends inside a page, a block or a line
   LongDrill,  // 30 drill items
   AnyOrder,   // key, kind, title and end lines in every order
+  Fifo,       // a named pipe nobody writes to
+  Socket,     // a local socket
+  Device,     // a link to a character device
 };
 
 inline const char* const kDataFiles[3] = {"ekzerco.txt", "leciono.txt", "esppor.txt"};
@@ -165,6 +173,24 @@ inline void plant(Kind kind, const std::string& file) {
       return replace(file, file == "ekzerco.txt" ? longDrill() : good(file));
     case Kind::AnyOrder:
       return replace(file, anyOrder(file));
+    case Kind::Fifo:
+      std::filesystem::remove(file);
+      mkfifo(file.c_str(), 0644);
+      return;
+    case Kind::Socket: {
+      std::filesystem::remove(file);
+      sockaddr_un address{};
+      address.sun_family = AF_UNIX;
+      file.copy(address.sun_path, sizeof address.sun_path - 1);
+      const int s = socket(AF_UNIX, SOCK_STREAM, 0);
+      bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address);
+      close(s);  // the socket file stays
+      return;
+    }
+    case Kind::Device:
+      std::filesystem::remove(file);
+      std::filesystem::create_symlink("/dev/null", file);
+      return;
   }
 }
 
