@@ -134,7 +134,7 @@ class WindowTest : public QObject {
     auto& form = *f.form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    auto* tabs = form.PageControl1->findChild<QTabBar*>();
+    auto* tabs = form.tabs->findChild<QTabBar*>();
     tabs->setFocus();
     QTRY_COMPARE(form.info->aboutText->focusPolicy(), Qt::StrongFocus);
     for (QLabel* text : {form.info->aboutText, form.info->fontNotice}) {

@@ -59,7 +59,7 @@ class ControlsTest : public QObject {
     QWidget parent;
     controls::RadioGroup group(&parent, "G", {"a", "b", "c"});
     std::vector<int> seen;
-    group.setOnClick([&] { seen.push_back(group.itemIndex()); });
+    group.setOnClick(boundary_.handler([&] { seen.push_back(group.itemIndex()); }));
     parent.show();
     auto item = [&](int i) { return QAccessible::queryAccessibleInterface(group.button(i)); };
     auto act = [&](int i, const QString& action) { item(i)->actionInterface()->doAction(action); };
