@@ -20,6 +20,7 @@
 #include "quiz/quiz_page.h"
 #include "text/key_filter.h"
 #include "typing/typing_page.h"
+#include "window_keys.h"
 
 namespace app {
 
@@ -63,6 +64,8 @@ TForm1::TForm1(platform::Platform& platform, std::optional<progress::StoreServic
     tabs->addTab(sheets_[i], captions[i]);
   }
   tabs->setCurrentIndex(0);
+  keys = new WindowKeys(this, tabs);
+  keys->preparePage(info, {});
   // The page is built before the handler runs, whatever the handler does.
   connect(tabs, &QTabWidget::currentChanged, this, [this](int index) { buildPage(index); });
   controls::connectHandler(tabs, &QTabWidget::currentChanged, boundary_,
@@ -146,6 +149,7 @@ void TForm1::buildPage(int tab) {
   pages_[tab] = page;
   if (pronunciation_) addListeningPlaces(tab);
   attachWordLookup(tab);
+  keys->preparePage(page, textViews(tab));
   if (created_) applyStartUp(tab);
   // The progress only adds to a page, after it shows what the create handler left.
   if (tab == kLessons) progress_.attachLessons(lessons_, state_.lessons);
@@ -176,6 +180,21 @@ void TForm1::openInDictionary(const std::string& head) {
   page->languageGroup->setItemIndex(0);  // the head is Esperanto
   page->searchField->setText(controls::toQt(head));
   page->searchButton->click();
+}
+
+std::vector<QWidget*> TForm1::textViews(int tab) const {
+  switch (tab) {
+    case kLessons:
+      return {lessons_->lessonView};
+    case kExercises:
+      return {exercises_->readingView};
+    case kDictionary:
+      return {dictionary_->exactView, dictionary_->occurrenceView, dictionary_->portugueseView};
+    case kTyping:
+      return {typing_->pad};
+    default:
+      return {};
+  }
 }
 
 bool TForm1::pageBuilt(int tab) const {

@@ -31,6 +31,7 @@ class WordLookupHooks;
 namespace app {
 
 class InfoPage;
+class WindowKeys;
 
 inline constexpr int kClientWidth = 557;
 inline constexpr int kClientHeight = 418;
@@ -76,6 +77,7 @@ class TForm1 : public QWidget {
 
   QTabWidget* tabs;
   InfoPage* info;
+  WindowKeys* keys;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -90,6 +92,8 @@ class TForm1 : public QWidget {
   };
 
   void buildPage(int tab);
+  // The views whose text the text-size keys change.
+  std::vector<QWidget*> textViews(int tab) const;
   void buildNextPageLater();
   template <typename Page>
   Page* built(int tab, Page* const& page);

@@ -54,7 +54,8 @@ void Die::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void Die::keyPressEvent(QKeyEvent* event) {
-  if ((event->key() == Qt::Key_Space || event->key() == Qt::Key_Return) && onClick_) {
+  const int key = event->key();
+  if ((key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) && onClick_) {
     onClick_();
     return;
   }

@@ -1,0 +1,192 @@
+// The window from the keyboard alone: the order Tab takes on each page, Space and Return on
+// the die and the buttons, the tab keys, the text-size keys, and Esc on the message boxes.
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QTest>
+#include <QTimer>
+
+#include "app/main_window.h"
+#include "app/window_keys.h"
+#include "controls/line_view.h"
+#include "controls/qt_platform.h"
+#include "dictionary/dictionary_page.h"
+#include "lessons/lessons_page.h"
+#include "quiz/quiz_page.h"
+#include "support/window_fixture.h"
+#include "typing/typing_page.h"
+
+using namespace testing_support;
+
+namespace {
+
+// The window shown and active, as the shortcuts need it.
+struct ShownWindow : WindowFixture {
+  ShownWindow() {
+    form->show();
+    if (!QTest::qWaitForWindowActive(form.get())) qFatal("the window did not become active");
+  }
+};
+
+// The focus chain of the current page, from the tab bar round to it again; a radio group
+// is one stop (the arrow keys move inside it).
+QStringList tabOrder(app::TForm1& form) {
+  auto* bar = form.tabs->findChild<QTabBar*>();
+  bar->setFocus();
+  QStringList names;
+  for (int i = 0; i < 20; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QWidget* w = QApplication::focusWidget();
+    if (w == bar || !w) break;
+    names << (w->objectName().isEmpty() ? w->parentWidget()->objectName() : w->objectName());
+  }
+  return names;
+}
+
+void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+}
+
+}  // namespace
+
+class KeyboardTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void tabFollowsEachPageFromTopLeft_data() {
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<bool>("roundStarted");
+    QTest::addColumn<QStringList>("order");
+    QTest::newRow("Informoj") << 0 << false << QStringList{"intro", "Memo2"};
+    QTest::newRow("Lecionoj") << 1 << false
+                              << QStringList{"ComboBox2", "RxSpinEdit1", "titulo", "RichEdit1"};
+    QTest::newRow("Ekzercoj, a drill")
+        << 2 << false
+        << QStringList{"ComboBox1", "RadioGroup4", "Edit1", "Edit2", "btResp", "btOutra"};
+    QTest::newRow("Korelativoj") << 3 << false << QStringList{"RadioGroup6", "RadioGroup5"};
+    QTest::newRow("Vortaro") << 4 << false
+                             << QStringList{"Edit3",       "RxSpinButton1", "RxSpeedButton1",
+                                            "RadioGroup1", "RichEdit2",     "RichEdit3",
+                                            "RichEdit4"};
+    QTest::newRow("Vortara Ludo, before a round")
+        << 5 << false << QStringList{"RxDice1", "BitBtn1", "Button1"};
+    QTest::newRow("Vortara Ludo, in a round")
+        << 5 << true << QStringList{"RxDice1", "BitBtn1", "RadioGroup2", "Button1"};
+    QTest::newRow("Tajpilo") << 6 << false << QStringList{"Memo3", "BitBtn2", "BitBtn3"};
+  }
+  void tabFollowsEachPageFromTopLeft() {
+    QFETCH(int, tab);
+    QFETCH(bool, roundStarted);
+    QFETCH(QStringList, order);
+    ShownWindow f;
+    f.form->tabs->setCurrentIndex(tab);
+    if (roundStarted) f.form->quiz()->newQuestionButton->click();
+    QTRY_COMPARE(tabOrder(*f.form), order);
+  }
+
+  void spaceAndReturnPressTheDieAndEveryButton_data() {
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("name");
+    for (auto [tab, name] :
+         std::initializer_list<std::pair<int, const char*>>{{2, "btResp"},
+                                                            {2, "btOutra"},
+                                                            {4, "RxSpeedButton1"},
+                                                            {5, "BitBtn1"},
+                                                            {5, "Button1"},
+                                                            {6, "BitBtn2"},
+                                                            {6, "BitBtn3"}})
+      QTest::newRow(name) << tab << QString(name);
+  }
+  void spaceAndReturnPressTheDieAndEveryButton() {
+    QFETCH(int, tab);
+    QFETCH(QString, name);
+    ShownWindow f;
+    f.form->tabs->setCurrentIndex(tab);
+    auto* button = f.find<QAbstractButton>(name.toLatin1().constData());
+    QSignalSpy clicks(button, &QAbstractButton::clicked);
+    button->setFocus();
+    for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) pressKey(key);
+    QCOMPARE(clicks.count(), 3);
+  }
+
+  void spaceAndReturnThrowTheDie() {
+    ShownWindow f;
+    f.form->tabs->setCurrentIndex(5);
+    f.form->quiz()->die->setFocus();
+    for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) pressKey(key);
+    QCOMPARE(f.form->state().quiz.RoundCount, 3);
+  }
+
+  void ctrlTabAndCtrlDigitsChooseTheTabs() {
+    ShownWindow f;
+    auto* tabs = f.form->tabs;
+    f.form->typing()->pad->setFocus();  // from inside a text field too
+    tabs->setCurrentIndex(6);
+    f.form->typing()->pad->setFocus();
+    pressKey(Qt::Key_Tab, Qt::ControlModifier);  // after the last, the first
+    QCOMPARE(tabs->currentIndex(), 0);
+    pressKey(Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(tabs->currentIndex(), 1);
+    pressKey(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    pressKey(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(tabs->currentIndex(), 6);
+    for (int i = 0; i < 7; ++i) {
+      f.form->dictionary()->searchField->setFocus();
+      pressKey(Qt::Key(Qt::Key_1 + i), Qt::ControlModifier);
+      QCOMPARE(tabs->currentIndex(), i);
+    }
+    QCOMPARE(tabs->tabText(4), QString("Vortaro"));  // the captions stay as they are
+  }
+
+  // The views' text grows and shrinks in steps; the views keep their places, and a page
+  // built later starts at the size chosen.
+  void textSizeKeys() {
+    ShownWindow f;
+    auto* view = f.form->lessons()->lessonView;
+    const QFont first = view->font();
+    const QRect place = view->geometry();
+    pressKey(Qt::Key_Plus, Qt::ControlModifier);
+    pressKey(Qt::Key_Equal, Qt::ControlModifier);
+    QCOMPARE(view->font().pointSizeF(), first.pointSizeF() * 1.25);
+    QCOMPARE(view->font().family(), first.family());
+    QVERIFY(!f.form->pageBuilt(6));
+    auto* pad = f.form->typing()->pad;
+    QCOMPARE(pad->font().pixelSize(), 16);  // 13 px, a quarter larger
+    pressKey(Qt::Key_Minus, Qt::ControlModifier);
+    QCOMPARE(view->font().pointSizeF(), first.pointSizeF() * 1.125);
+    for (int i = 0; i < 20; ++i) pressKey(Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(view->font().pointSizeF(), first.pointSizeF() * 2);  // the largest
+    QCOMPARE(view->geometry(), place);
+    pressKey(Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(view->font(), first);
+    QCOMPARE(pad->font().pixelSize(), 13);
+    for (int i = 0; i < 20; ++i) pressKey(Qt::Key_Minus, Qt::ControlModifier);
+    QCOMPARE(f.form->keys->textStep(), app::WindowKeys::kSmallest);
+    for (auto* v : {f.form->dictionary()->exactView, f.form->dictionary()->portugueseView})
+      QCOMPARE(v->font().pointSizeF(), first.pointSizeF() * (1 + app::WindowKeys::kSmallest / 8.0));
+  }
+
+  // Esc closes the message box and the error report as their OK button does.
+  void escapeClosesTheBoxes() {
+    controls::QtPlatform platform({0, 0, 0});
+    for (bool error : {false, true}) {
+      bool closedByEscape = false;
+      QTimer::singleShot(50, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        QTest::keyClick(box, Qt::Key_Escape);
+        closedByEscape = !box->isVisible();
+        if (!closedByEscape) box->done(0);  // so that the test goes on
+      });
+      if (error)
+        platform.errorReport("File not found");
+      else
+        platform.messageDialog("Saluton");
+      QVERIFY(closedByEscape);
+    }
+  }
+};
+
+QTEST_MAIN(KeyboardTest)
+#include "keyboard_test.moc"
