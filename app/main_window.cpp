@@ -47,6 +47,7 @@ TForm1::TForm1(platform::Platform& platform, std::optional<progress::StoreServic
   tabs->setGeometry(0, 0, kClientWidth, kClientHeight);
   tabs->setDocumentMode(false);
   tabs->setUsesScrollButtons(false);
+  tabs->setAccessibleName("Langetoj");
 
   const char* names[] = {"TabSheet1", "Lecionoj",  "TabSheet3", "TabSheet2",
                          "TabSheet4", "TabSheet5", "TabSheet6"};

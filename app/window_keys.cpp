@@ -37,8 +37,6 @@ WindowKeys::WindowKeys(QWidget* window, QTabWidget* tabs) : QObject(window), tab
 
 void WindowKeys::preparePage(QWidget* page, const std::vector<QWidget*>& textViews) {
   for (auto* w : page->findChildren<QWidget*>()) {
-    if (!w->toolTip().isEmpty() && w->accessibleDescription().isEmpty())
-      w->setAccessibleDescription(w->toolTip());
     if (qobject_cast<QAbstractButton*>(w) && !qobject_cast<QRadioButton*>(w))
       w->installEventFilter(this);
   }

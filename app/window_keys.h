@@ -3,7 +3,7 @@
 // through the tabs and Ctrl+1 ... Ctrl+7 choose one; Ctrl and "+", "-" or "0" enlarge,
 // shrink or reset the text of the reading views and the typing pad, whose places in the
 // layout stay as they are (the views scroll). Every page, as it is built, also gets
-// Return on its buttons beside Space, and its hints as accessible descriptions.
+// Return on its buttons beside Space.
 #include <QObject>
 #include <QTabWidget>
 #include <vector>

@@ -97,6 +97,7 @@ DictionaryPage::DictionaryPage(QWidget* parent, controls::EventBoundary& boundar
   controls::setCaptionColor(languageGroup, colors::kWhite);
   languageGroup->setItemIndex(0);
   languageGroup->setToolTip("Elektu la lingvon.");
+  languageGroup->setAccessibleName("Lingvo");
 
   exactView = controls::make<controls::LineView>(panel1, "RichEdit2", QRect(8, 56, 262, 96));
   controls::label(panel1, "Label132", QRect(8, 156, 190, 18),

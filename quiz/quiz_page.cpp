@@ -124,6 +124,7 @@ void QuizPage::buildOptionRows(const QFont& course, const QFont& bold) {
       this, "RadioGroup2", QRect(8, top, 52, rowH * kSlots), "",
       std::vector<std::string>{"1.", "2.", "3.", "4.", "5."});
   answerGroup->setItemFont(bold);
+  answerGroup->setAccessibleName("Respondoj");
   const char* optionNames[kSlots] = {"Label4", "Label5", "Label118", "Label119", "Label120"};
   const char* revealNames[kSlots] = {"Label121", "Label122", "Label123", "Label124", "Label125"};
   for (size_t r = 0; r < kSlots; ++r) {
