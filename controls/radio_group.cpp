@@ -83,6 +83,22 @@ void RadioGroup::clearSelection() {
   showIndex();
 }
 
+void RadioGroup::alignRows(int firstCentre, int pitch) {
+  auto* grid = static_cast<QGridLayout*>(layout());
+  int itemHeight = 0;
+  for (auto* b : buttons_) itemHeight = std::max(itemHeight, b->sizeHint().height());
+  const QMargins frame = contentsMargins();
+  const QMargins m = grid->contentsMargins();
+  // The group keeps its top edge; the items move down to their rows.
+  const int above = firstCentre - itemHeight / 2 - y() - frame.top();
+  grid->setContentsMargins(m.left(), std::max(above, 0), m.right(), m.bottom());
+  grid->setVerticalSpacing(pitch - itemHeight);
+  const int rows = grid->rowCount();
+  setGeometry(x(), y() + std::min(above, 0), width(),
+              frame.top() + std::max(above, 0) + rows * itemHeight +
+                  (rows - 1) * (pitch - itemHeight) + m.bottom() + frame.bottom());
+}
+
 void RadioGroup::setItemFont(const QFont& font) {
   for (auto* b : buttons_) b->setFont(font);
 }

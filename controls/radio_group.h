@@ -30,6 +30,9 @@ class RadioGroup : public QGroupBox {
   int count() const { return static_cast<int>(buttons_.size()); }
   QRadioButton* button(int index) const { return buttons_.at(static_cast<size_t>(index)); }
   void setItemFont(const QFont& font);
+  // Moves the group up or down and sizes it so that item r is centred at
+  // firstCentre + r * pitch in the parent, level with rows laid out beside it.
+  void alignRows(int firstCentre, int pitch);
 
  protected:
   // The arrow keys move the selection, as in any radio group.

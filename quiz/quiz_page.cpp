@@ -125,6 +125,7 @@ void QuizPage::buildOptionRows(const QFont& course, const QFont& bold) {
       std::vector<std::string>{"1.", "2.", "3.", "4.", "5."});
   answerGroup->setItemFont(bold);
   answerGroup->setAccessibleName("Respondoj");
+  answerGroup->alignRows(top + 16, rowH);  // each item level with its option (Label4 ...)
   const char* optionNames[kSlots] = {"Label4", "Label5", "Label118", "Label119", "Label120"};
   const char* revealNames[kSlots] = {"Label121", "Label122", "Label123", "Label124", "Label125"};
   for (size_t r = 0; r < kSlots; ++r) {

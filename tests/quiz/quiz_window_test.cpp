@@ -116,6 +116,30 @@ class QuizWindowTest : public QObject {
     QVERIFY(p->wrongSign->isHidden());
   }
 
+  // "1." to "5." stand level with their option rows, 48 px apart, before and after the
+  // reveal, and the group stays clear of the prompt above it.
+  void answerItemsStandLevelWithTheirRows() {
+    WindowFixture f;
+    script(f, 1);
+    f.form->tabs->setCurrentIndex(5);
+    f.form->show();
+    auto* p = f.form->quiz();
+    auto centre = [p](QWidget* w) { return w->mapTo(p, w->rect().center()).y(); };
+    for (bool revealed : {false, true}) {
+      if (!revealed) p->newQuestionButton->click();
+      QCoreApplication::processEvents();
+      for (size_t r = 0; r < 5; ++r) {
+        const int i = static_cast<int>(r);
+        QRadioButton* item = p->answerGroup->button(i);
+        QVERIFY2(std::abs(centre(item) - centre(p->options[r])) <= 1, qPrintable(item->text()));
+        if (i > 0) QCOMPARE(centre(item) - centre(p->answerGroup->button(i - 1)), 48);
+        QCOMPARE(p->reveals[r]->isVisible(), revealed);
+      }
+      QVERIFY(p->answerGroup->geometry().top() >= p->prompt->geometry().bottom());
+      if (!revealed) pick(f, true);
+    }
+  }
+
   void missingDictionaryAfterTheRoll() {
     WindowFixture f;
     auto* p = f.form->quiz();
