@@ -72,25 +72,29 @@ CorrelativePanel::CorrelativePanel(QWidget* parent, const CorrelativePanelSetup&
   prefix_->setItemFont(course);
   suffix_->setItemFont(course);
 
-  // The result line: prefix + suffix = word, sign, meaning.
+  // The result line: prefix + suffix = word, sign, meaning. Each part as wide as its longest
+  // text ("Neni", "om", "NENIOM"), so that the longest meaning, "em nenhuma quantidade",
+  // fits whole between the sign and the panel's edge.
   const int x = left + groupWidth + 8;
   const int y = 8;
-  labels_[0] = controls::label(this, s.labelNames[0], QRect(x, y, 44, 22), "", courseBold,
+  labels_[0] = controls::label(this, s.labelNames[0], QRect(x, y, 38, 22), "", courseBold,
                                colors::kRed, Qt::AlignRight | Qt::AlignVCenter);
-  controls::label(this, "", QRect(x + 46, y, 12, 22), "+", courseBold, colors::kBlack,
+  controls::label(this, "", QRect(x + 38, y, 12, 22), "+", courseBold, colors::kBlack,
                   Qt::AlignCenter);
-  labels_[1] = controls::label(this, s.labelNames[1], QRect(x + 60, y, 28, 22), "", courseBold,
+  labels_[1] = controls::label(this, s.labelNames[1], QRect(x + 50, y, 26, 22), "", courseBold,
                                colors::kGreen);
-  controls::label(this, "", QRect(x + 88, y, 12, 22), "=", courseBold, colors::kBlack,
+  controls::label(this, "", QRect(x + 76, y, 12, 22), "=", courseBold, colors::kBlack,
                   Qt::AlignCenter);
-  labels_[2] = controls::label(this, s.labelNames[2], QRect(x + 102, y, 72, 22), "", courseBold,
+  labels_[2] = controls::label(this, s.labelNames[2], QRect(x + 88, y, 64, 22), "", courseBold,
                                colors::kRed);
-  auto* sign = controls::make<QLabel>(this, "", QRect(x + 174, y, 28, 22));
+  auto* sign = controls::make<QLabel>(this, "", QRect(x + 152, y, 28, 22));
   sign->setText(s.meaningSign);
   sign->setFont(courseBold);
   sign->setAlignment(Qt::AlignCenter);
-  labels_[3] = controls::label(this, s.labelNames[3], QRect(x + 202, y, width() - x - 208, 22), "",
-                               courseBold, colors::kNavy);
+  const int meaningLeft = x + 180;
+  labels_[3] = controls::label(this, s.labelNames[3],
+                               QRect(meaningLeft, y, contentsRect().right() - 1 - meaningLeft, 22),
+                               "", courseBold, colors::kNavy);
 
   // The grid: one column per prefix, one row per suffix.
   const int gridTop = 58, rowH = 26, colW = 58;

@@ -1,4 +1,5 @@
 // Lesson navigation and the page reader on the real window, with a fixture lesson file.
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
@@ -7,6 +8,8 @@
 #include "controls/line_view.h"
 #include "controls/spin_edit.h"
 #include "controls/widgets.h"
+#include "lessons/correlatives.h"
+#include "lessons/correlatives_page.h"
 #include "lessons/lessons_page.h"
 #include "support/window_fixture.h"
 
@@ -224,6 +227,39 @@ class LessonsWindowTest : public QObject {
     writeFile("leciono.txt", course({"*0100", "-x-cut", "one", "two"}));
     page->ShowLessonPage(page->lessonView, page->lessonTitle, "*0100");
     QCOMPARE(page->lessonView->lines(), (std::vector<std::string>{" one", " two"}));
+  }
+
+  // The chosen word and its meaning show whole on both panels, for every one of the 45
+  // combinations: the text fits its label, and the label lies inside the panel's frame.
+  void everyCorrelativeShowsWhole_data() {
+    QTest::addColumn<int>("prefix");
+    QTest::addColumn<int>("suffix");
+    for (int p = 0; p < lessons::kPrefixCount; ++p)
+      for (int s = 0; s < lessons::kSuffixCount; ++s) {
+        const auto i = static_cast<size_t>(lessons::correlativeIndex(p, s));
+        QTest::newRow(text::toUtf8(lessons::CorrelativeMeanings()[i]).c_str()) << p << s;
+      }
+  }
+  void everyCorrelativeShowsWhole() {
+    QFETCH(int, prefix);
+    QFETCH(int, suffix);
+    WindowFixture f;
+    f.form->state().lessons.PageKey = "*0603";
+    f.form->lessons()->ShowCorrelativePanel("*0603");
+    for (lessons::CorrelativePanel* panel :
+         {f.form->correlatives()->correlativePanel, f.form->lessons()->correlativePanel}) {
+      panel->prefixGroup()->setItemIndex(prefix);  // as the learner chooses
+      panel->suffixGroup()->setItemIndex(suffix);
+      const auto i = static_cast<size_t>(lessons::correlativeIndex(prefix, suffix));
+      QCOMPARE(controls::courseText(panel->meaningLabel()), lessons::CorrelativeMeanings()[i]);
+      for (QLabel* l : {panel->prefixLabel(), panel->suffixLabel(), panel->wordLabel(),
+                        panel->meaningLabel()}) {
+        const int needed = QFontMetrics(l->font()).horizontalAdvance(l->text());
+        QVERIFY2(needed <= l->contentsRect().width(),
+                 qPrintable(l->objectName() + ": " + l->text()));
+        QVERIFY2(panel->contentsRect().contains(l->geometry()), qPrintable(l->objectName()));
+      }
+    }
   }
 };
 
