@@ -119,7 +119,11 @@ DictionaryPage::DictionaryPage(QWidget* parent, controls::EventBoundary& boundar
   occurrenceView->setAccessibleName(controls::toQt(courseLiteral("Okazaĵoj de vortelemento")));
   portugueseView->setAccessibleName(
       controls::toQt(courseLiteral("Okazaĵoj en la portugala lingvo")));
-  for (auto* v : {exactView, occurrenceView, portugueseView}) v->setFont(course);
+  // Long entries and the not-found lines wrap at the view's edge instead of running past it.
+  for (auto* v : {exactView, occurrenceView, portugueseView}) {
+    v->setFont(course);
+    v->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  }
 
   controls::connectHandler(searchButton, &QToolButton::clicked, boundary_, [this] {
     convertSearchText();

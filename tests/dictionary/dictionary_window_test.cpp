@@ -1,7 +1,9 @@
 // The dictionary tab on the real window.
 #include <QAbstractSpinBox>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
 #include <QToolButton>
 
 #include "controls/line_view.h"
@@ -107,6 +109,35 @@ class DictionaryWindowTest : public QObject {
     QCOMPARE(f.platform.errors(), std::vector<std::string>{"File not found"});
     QVERIFY(!p->exactView->holdsText());
     QCOMPARE(utf8Lines(p->occurrenceView)[0], std::string("kato"));
+  }
+
+  // Nothing in the three result views runs past their right edge: no sideways scrolling,
+  // and the not-found lines, the longest the views show, stay whole.
+  void resultsFitTheirViews_data() {
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<int>("language");
+    QTest::newRow("not found, Esperanto") << "zzz" << 0;
+    QTest::newRow("not found, Portuguese") << "zzz" << 1;
+    QTest::newRow("long entry, Esperanto") << "longa" << 0;
+    QTest::newRow("long entry, Portuguese") << "longa" << 1;
+  }
+  void resultsFitTheirViews() {
+    QFETCH(QString, word);
+    QFETCH(int, language);
+    WindowFixture f;
+    writeFile("esppor.txt",
+              course({"longa % (adj.) # longo, comprido, extenso, demorado, que dura muito tempo, "
+                      "que se estende por uma grande distância (longa)"}));
+    f.form->tabs->setCurrentIndex(4);
+    f.form->show();
+    auto* p = f.form->dictionary();
+    search(p, word.toUtf8().constData(), language);
+    QCoreApplication::processEvents();
+    for (controls::LineView* v : {p->exactView, p->occurrenceView, p->portugueseView}) {
+      QVERIFY2(v->horizontalScrollBar()->maximum() == 0, qPrintable(v->objectName()));
+      for (QTextBlock b = v->document()->begin(); b.isValid(); b = b.next())
+        QVERIFY(b.layout()->boundingRect().width() <= v->viewport()->width());
+    }
   }
 
   void spinButtonDoesNothing() {
