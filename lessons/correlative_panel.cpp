@@ -87,11 +87,11 @@ CorrelativePanel::CorrelativePanel(QWidget* parent, const CorrelativePanelSetup&
                   Qt::AlignCenter);
   labels_[2] = controls::label(this, s.labelNames[2], QRect(x + 88, y, 64, 22), "", courseBold,
                                colors::kRed);
-  auto* sign = controls::make<QLabel>(this, "", QRect(x + 152, y, 28, 22));
+  auto* sign = controls::make<QLabel>(this, "", QRect(x + 152, y, 30, 22));
   sign->setText(s.meaningSign);
   sign->setFont(courseBold);
   sign->setAlignment(Qt::AlignCenter);
-  const int meaningLeft = x + 180;
+  const int meaningLeft = x + 182;
   labels_[3] = controls::label(this, s.labelNames[3],
                                QRect(meaningLeft, y, contentsRect().right() - 1 - meaningLeft, 22),
                                "", courseBold, colors::kNavy);

@@ -2,6 +2,7 @@
 #include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QTest>
 
@@ -41,6 +42,21 @@ class AccessibilityTest : public QObject {
         QVERIFY2(a->text(QAccessible::Description) == w->toolTip(), qPrintable(what));
     }
     QVERIFY(controls > 60);
+  }
+
+  // Every one-line label on every page, as the window starts, shows its whole text.
+  void everyLabelShowsItsWholeText() {
+    WindowFixture f;
+    f.form->buildAllPages();
+    for (auto* l : f.form->findChildren<QLabel*>()) {
+      if (l->wordWrap() || l->text().contains('\n') || l->text().isEmpty()) continue;
+      const int needed = QFontMetrics(l->font()).horizontalAdvance(l->text());
+      QVERIFY2(needed <= l->contentsRect().width(),
+               qPrintable(QString("%1 '%2': %3 > %4")
+                              .arg(l->objectName(), l->text())
+                              .arg(needed)
+                              .arg(l->contentsRect().width())));
+    }
   }
 };
 
