@@ -41,10 +41,10 @@ void Die::paintEvent(QPaintEvent*) {
   if (face_ >= 2) pip(a, a), pip(b, b);
   if (face_ >= 4) pip(b, a), pip(a, b);
   if (face_ == 6) pip(a, m), pip(b, m);
-  if (hasFocus()) {
-    p.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
+  if (hasFocus()) {  // a ring around the die, plain to see
+    p.setPen(QPen(palette().color(QPalette::Highlight), 2));
     p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(box.adjusted(2, 2, -2, -2), s * 0.14, s * 0.14);
+    p.drawRoundedRect(box.adjusted(-1, -1, 1, 1), s * 0.18, s * 0.18);
   }
 }
 
