@@ -73,7 +73,8 @@ class KeyboardTest : public QObject {
         << 5 << false << QStringList{"RxDice1", "BitBtn1", "Button1"};
     QTest::newRow("Vortara Ludo, in a round")
         << 5 << true << QStringList{"RxDice1", "BitBtn1", "RadioGroup2", "Button1"};
-    QTest::newRow("Tajpilo") << 6 << false << QStringList{"Memo3", "BitBtn2", "BitBtn3"};
+    QTest::newRow("Tajpilo") << 6 << false
+                             << QStringList{"Memo3", "BitBtn2", "BitBtn3", "xSystemButton"};
   }
   void tabFollowsEachPageFromTopLeft() {
     QFETCH(int, tab);
@@ -95,7 +96,8 @@ class KeyboardTest : public QObject {
                                                             {5, "BitBtn1"},
                                                             {5, "Button1"},
                                                             {6, "BitBtn2"},
-                                                            {6, "BitBtn3"}})
+                                                            {6, "BitBtn3"},
+                                                            {6, "xSystemButton"}})
       QTest::newRow(name) << tab << QString(name);
   }
   void spaceAndReturnPressTheDieAndEveryButton() {
