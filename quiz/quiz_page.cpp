@@ -79,7 +79,7 @@ QuizPage::QuizPage(QWidget* parent, controls::EventBoundary& boundary, QuizState
   controls::shadowLabel(this, "RxLabel12", QRect(8, 2, 370, 26), "Praktiku vian vortaron",
                         controls::pixelFont(FontFace::Heading, 17, true), colors::kNavy,
                         QColor(180, 180, 180));
-  prompt = controls::label(this, "Label3", QRect(8, 30, 430, 22),
+  prompt = controls::label(this, "Label3", QRect(8, 30, 380, 22),
                            courseLiteral("Por starti la demandaron, simple klaku sur la ĵetkubon!"),
                            bold, colors::kMaroon);
 

@@ -70,11 +70,13 @@ class KeyboardTest : public QObject {
                                             "RadioGroup1", "RichEdit2",     "RichEdit3",
                                             "RichEdit4"};
     QTest::newRow("Vortara Ludo, before a round")
-        << 5 << false << QStringList{"RxDice1", "BitBtn1", "Button1"};
+        << 5 << false << QStringList{"RxDice1", "BitBtn1", "Button1", "listenQuizWord"};
     QTest::newRow("Vortara Ludo, in a round")
-        << 5 << true << QStringList{"RxDice1", "BitBtn1", "RadioGroup2", "Button1"};
+        << 5 << true
+        << QStringList{"RxDice1", "BitBtn1", "RadioGroup2", "Button1", "listenQuizWord"};
     QTest::newRow("Tajpilo") << 6 << false
-                             << QStringList{"Memo3", "BitBtn2", "BitBtn3", "xSystemButton"};
+                             << QStringList{"Memo3", "BitBtn2", "BitBtn3", "xSystemButton",
+                                            "listenPad"};
   }
   void tabFollowsEachPageFromTopLeft() {
     QFETCH(int, tab);
@@ -97,7 +99,8 @@ class KeyboardTest : public QObject {
                                                             {5, "Button1"},
                                                             {6, "BitBtn2"},
                                                             {6, "BitBtn3"},
-                                                            {6, "xSystemButton"}})
+                                                            {6, "xSystemButton"},
+                                                            {6, "listenPad"}})
       QTest::newRow(name) << tab << QString(name);
   }
   void spaceAndReturnPressTheDieAndEveryButton() {
