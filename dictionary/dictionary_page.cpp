@@ -6,6 +6,7 @@
 #include <QSpinBox>
 #include <QStyle>
 
+#include "controls/drawn_icon.h"
 #include "controls/qt_text.h"
 #include "controls/widgets.h"
 #include "controls/x_system_entry.h"
@@ -23,16 +24,13 @@ namespace {
 
 // A magnifying glass for the search button.
 QIcon searchIcon() {
-  QPixmap pm(20, 20);
-  pm.fill(Qt::transparent);
-  QPainter p(&pm);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(QPen(QColor(0, 64, 128), 2.2));
-  p.setBrush(QColor(200, 230, 255));
-  p.drawEllipse(QPointF(8, 8), 5.5, 5.5);
-  p.setPen(QPen(QColor(90, 60, 20), 3.2, Qt::SolidLine, Qt::RoundCap));
-  p.drawLine(QPointF(12.5, 12.5), QPointF(18, 18));
-  return QIcon(pm);
+  return controls::drawnIcon(20, [](QPainter& p) {
+    p.setPen(QPen(QColor(0, 64, 128), 2.2));
+    p.setBrush(QColor(200, 230, 255));
+    p.drawEllipse(QPointF(8, 8), 5.5, 5.5);
+    p.setPen(QPen(QColor(90, 60, 20), 3.2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(12.5, 12.5), QPointF(18, 18));
+  });
 }
 
 void showResult(controls::LineView* view, QLabel* count, const ViewResult& result) {

@@ -5,6 +5,7 @@
 #include <QTextBlock>
 
 #include "controls/context_menu.h"
+#include "controls/drawn_icon.h"
 #include "controls/qt_text.h"
 #include "speech_text.h"
 
@@ -103,19 +104,16 @@ QToolButton* speakerButton(QWidget* parent, const char* name, const QRect& geome
 }
 
 QIcon speakerIcon() {
-  QPixmap pm(24, 24);
-  pm.fill(Qt::transparent);
-  QPainter p(&pm);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(QPen(QColor(40, 40, 60), 1.2));
-  p.setBrush(QColor(60, 90, 150));
-  const QPointF cone[] = {{3, 9}, {7, 9}, {13, 4}, {13, 20}, {7, 15}, {3, 15}};
-  p.drawPolygon(cone, 6);
-  p.setBrush(Qt::NoBrush);
-  p.setPen(QPen(QColor(60, 90, 150), 1.8, Qt::SolidLine, Qt::RoundCap));
-  p.drawArc(QRectF(11, 7, 6, 10), -50 * 16, 100 * 16);
-  p.drawArc(QRectF(11, 3, 11, 18), -50 * 16, 100 * 16);
-  return QIcon(pm);
+  return controls::drawnIcon(24, [](QPainter& p) {
+    p.setPen(QPen(QColor(40, 40, 60), 1.2));
+    p.setBrush(QColor(60, 90, 150));
+    const QPointF cone[] = {{3, 9}, {7, 9}, {13, 4}, {13, 20}, {7, 15}, {3, 15}};
+    p.drawPolygon(cone, 6);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(60, 90, 150), 1.8, Qt::SolidLine, Qt::RoundCap));
+    p.drawArc(QRectF(11, 7, 6, 10), -50 * 16, 100 * 16);
+    p.drawArc(QRectF(11, 3, 11, 18), -50 * 16, 100 * 16);
+  });
 }
 
 }  // namespace speech

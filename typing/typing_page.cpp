@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QTextBlock>
 
+#include "controls/drawn_icon.h"
 #include "controls/widgets.h"
 #include "controls/x_system_entry.h"
 
@@ -17,36 +18,30 @@ namespace colors = controls::colors;
 namespace {
 
 QIcon wasteBin() {
-  QPixmap pm(24, 24);
-  pm.fill(Qt::transparent);
-  QPainter p(&pm);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(QPen(QColor(70, 70, 70), 1.4));
-  p.setBrush(QColor(190, 200, 210));
-  p.drawRect(QRectF(6, 7, 12, 15));
-  p.drawRect(QRectF(4, 4, 16, 3));
-  p.drawRect(QRectF(9.5, 2, 5, 2));
-  for (qreal x : {9.0, 12.0, 15.0}) p.drawLine(QPointF(x, 10), QPointF(x, 19));
-  return QIcon(pm);
+  return controls::drawnIcon(24, [](QPainter& p) {
+    p.setPen(QPen(QColor(70, 70, 70), 1.4));
+    p.setBrush(QColor(190, 200, 210));
+    p.drawRect(QRectF(6, 7, 12, 15));
+    p.drawRect(QRectF(4, 4, 16, 3));
+    p.drawRect(QRectF(9.5, 2, 5, 2));
+    for (qreal x : {9.0, 12.0, 15.0}) p.drawLine(QPointF(x, 10), QPointF(x, 19));
+  });
 }
 
 QIcon memoryChip() {
-  QPixmap pm(24, 24);
-  pm.fill(Qt::transparent);
-  QPainter p(&pm);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(QPen(QColor(160, 130, 40), 1.4));
-  for (int i = 0; i < 4; ++i) {
-    const qreal y = 7 + i * 3.5;
-    p.drawLine(QPointF(2, y), QPointF(6, y));
-    p.drawLine(QPointF(18, y), QPointF(22, y));
-  }
-  p.setPen(QPen(QColor(30, 30, 30), 1));
-  p.setBrush(QColor(40, 60, 50));
-  p.drawRoundedRect(QRectF(6, 4, 12, 16), 1.5, 1.5);
-  p.setBrush(QColor(210, 210, 210));
-  p.drawEllipse(QPointF(9, 7), 1.2, 1.2);
-  return QIcon(pm);
+  return controls::drawnIcon(24, [](QPainter& p) {
+    p.setPen(QPen(QColor(160, 130, 40), 1.4));
+    for (int i = 0; i < 4; ++i) {
+      const qreal y = 7 + i * 3.5;
+      p.drawLine(QPointF(2, y), QPointF(6, y));
+      p.drawLine(QPointF(18, y), QPointF(22, y));
+    }
+    p.setPen(QPen(QColor(30, 30, 30), 1));
+    p.setBrush(QColor(40, 60, 50));
+    p.drawRoundedRect(QRectF(6, 4, 12, 16), 1.5, 1.5);
+    p.setBrush(QColor(210, 210, 210));
+    p.drawEllipse(QPointF(9, 7), 1.2, 1.2);
+  });
 }
 
 QToolButton* pictureButton(QWidget* parent, const char* name, const QRect& r, const char* text,
