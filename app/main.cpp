@@ -6,7 +6,7 @@
 #include "progress/store_services.h"
 #include "run.h"
 #include "shipped_sums.h"
-#include "speech/qt_speech.h"
+#include "speech/program_speech.h"
 
 int main(int argc, char** argv) {
   const app::CommandLine line =
@@ -25,6 +25,6 @@ int main(int argc, char** argv) {
   QApplication application(qtArgc, qtArgv);
   app::setUpApplication();
   controls::QtPlatform platform(app::shippedSums());
-  speech::QtSpeech speech;
+  speech::ProgramSpeech speech;
   return app::run(application, platform, progress::chosenServices(line.withoutProgress), &speech);
 }

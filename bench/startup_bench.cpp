@@ -1,6 +1,7 @@
 // Start-up: from process start to the window shown, and the resident memory then, for the
-// course window beside the floor (an empty Qt window with seven empty tabs). The two start
-// in turn, so that both see the same machine; the figures are medians.
+// course window beside the floor (an empty Qt window with seven empty tabs, a program of its
+// own that links the toolkit alone). The two start in turn, so that both see the same
+// machine; the figures are medians.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -21,6 +22,7 @@ extern char** environ;
 namespace {
 
 const std::string kProbe = TAVOKO_STARTUP_PROBE;
+const std::string kFloor = TAVOKO_STARTUP_FLOOR;
 
 struct Start {
   double ms = 0;
@@ -29,17 +31,17 @@ struct Start {
 
 // Runs the probe once: the time to its line, which it prints once the window is painted,
 // and the memory it reports there.
-Start startOnce(const char* mode) {
+Start startOnce(const std::string& program) {
   int fds[2];
   if (pipe(fds) != 0) return {};
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
   posix_spawn_file_actions_addclose(&actions, fds[0]);
-  char* args[] = {const_cast<char*>(kProbe.c_str()), const_cast<char*>(mode), nullptr};
+  char* args[] = {const_cast<char*>(program.c_str()), nullptr};
   pid_t pid;
   const auto t0 = std::chrono::steady_clock::now();
-  if (posix_spawn(&pid, kProbe.c_str(), &actions, nullptr, args, environ) != 0) return {};
+  if (posix_spawn(&pid, program.c_str(), &actions, nullptr, args, environ) != 0) return {};
   close(fds[1]);
   char buf[64] = {};
   const ssize_t n = read(fds[0], buf, sizeof buf - 1);
@@ -62,13 +64,13 @@ void BM_StartUp(benchmark::State& state) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   // With a learner's store of 10,000 words.
   setenv("XDG_DATA_HOME", bench::progressHome().c_str(), 1);
-  startOnce("tavoko");  // the first start pays for the page cache
-  startOnce("floor");
+  startOnce(kProbe);  // the first start pays for the page cache
+  startOnce(kFloor);
   std::vector<double> course, floor;
   long courseKb = 0, floorKb = 0;
   for (auto _ : state) {
-    const Start c = startOnce("tavoko");
-    const Start f = startOnce("floor");
+    const Start c = startOnce(kProbe);
+    const Start f = startOnce(kFloor);
     course.push_back(c.ms);
     floor.push_back(f.ms);
     courseKb = c.rssKb;

@@ -1,11 +1,8 @@
-// One start of the window, to be timed from outside: prints the resident memory once the
-// window is shown and painted, then ends. "tavoko" starts the course window in the
-// working directory; "floor" starts an empty window of the same size with seven empty
-// tabs, the toolkit's own cost.
+// One start of the course window in the working directory, as the program starts it, to be
+// timed from outside: prints the resident memory once the window is shown and painted, then
+// ends.
 #include <QApplication>
-#include <QTabWidget>
 #include <cstdio>
-#include <cstring>
 #include <fstream>
 #include <string>
 
@@ -13,7 +10,7 @@
 #include "app/run.h"
 #include "app/shipped_sums.h"
 #include "controls/qt_platform.h"
-#include "speech/qt_speech.h"
+#include "speech/program_speech.h"
 
 namespace {
 long residentKb() {
@@ -26,27 +23,17 @@ long residentKb() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const bool floor = argc > 1 && std::strcmp(argv[1], "floor") == 0;
+  (void)argc;
   int qtArgc = 1;
   QApplication application(qtArgc, argv);
   app::setUpApplication();
-  std::unique_ptr<QWidget> window;
   controls::QtPlatform platform(app::shippedSums());
-  speech::QtSpeech speech;  // as the program has it
-  if (floor) {
-    window = std::make_unique<QWidget>();
-    window->setFixedSize(557, 418);
-    auto* tabs = new QTabWidget(window.get());
-    tabs->setGeometry(0, 0, 557, 418);
-    for (int i = 0; i < 7; ++i) tabs->addTab(new QWidget, QString("Tab %1").arg(i + 1));
-  } else {
-    auto form = std::make_unique<app::TForm1>(platform, progress::chosenServices(), &speech);
-    form->create();
-    window = std::move(form);
-  }
-  window->show();
+  speech::ProgramSpeech speech(TAVOKO_SPEECH_MODULE_DIR);  // as the program has it
+  app::TForm1 form(platform, progress::chosenServices(), &speech);
+  form.create();
+  form.show();
   QApplication::processEvents();
-  window->repaint();
+  form.repaint();
   std::printf("%ld\n", residentKb());
   std::fflush(stdout);
   return 0;

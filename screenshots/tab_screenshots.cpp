@@ -8,7 +8,7 @@
 #include "app/run.h"
 #include "app/shipped_sums.h"
 #include "controls/qt_platform.h"
-#include "speech/qt_speech.h"
+#include "speech/program_speech.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
@@ -16,7 +16,8 @@ int main(int argc, char** argv) {
   const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
   QDir().mkpath(out);
   controls::QtPlatform platform(app::shippedSums());
-  speech::QtSpeech speech;  // nothing is spoken; the window shows its speaker buttons
+  speech::ProgramSpeech speech(
+      TAVOKO_SPEECH_MODULE_DIR);  // nothing is spoken; the window shows its speaker buttons
   // The same pictures whatever the learner did.
   app::TForm1 form(platform, std::nullopt, &speech);
   form.create();

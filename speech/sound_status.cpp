@@ -27,6 +27,12 @@ std::string noSoundMessage(Missing missing) {
           "pacotes libqt6multimedia6 e pulseaudio (ou pipewire-pulse):\n"
           "  sudo apt install libqt6multimedia6 pulseaudio";
       break;
+    case Missing::SoundModule:
+      utf8 =
+          "Não é possível ouvir a pronúncia: o módulo de som do Tavoko não pôde ser carregado."
+          "\n\nReinstale o Tavoko e as bibliotecas de voz e de som:\n"
+          "  sudo apt install --reinstall tavoko libespeak-ng1 libqt6multimedia6";
+      break;
   }
   return text::fromUtf8(utf8);
 }

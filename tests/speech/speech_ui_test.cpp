@@ -95,8 +95,8 @@ class SpeechUiTest : public QObject {
   }
 
   void noSoundIsToldOnceThenRequestsDoNothing() {
-    for (speech::Missing missing :
-         {speech::Missing::VoiceData, speech::Missing::Library, speech::Missing::AudioOutput}) {
+    for (speech::Missing missing : {speech::Missing::VoiceData, speech::Missing::Library,
+                                    speech::Missing::AudioOutput, speech::Missing::SoundModule}) {
       FakeSpeech fake;
       fake.failWith = missing;
       FakePlatform platform;
@@ -117,6 +117,7 @@ class SpeechUiTest : public QObject {
         {speech::Missing::VoiceData, "espeak-ng-data"},
         {speech::Missing::Library, "libespeak-ng1"},
         {speech::Missing::AudioOutput, "pulseaudio"},
+        {speech::Missing::SoundModule, "libqt6multimedia6"},
     };
     for (const auto& [missing, package] : cases) {
       const std::string message = speech::noSoundMessage(missing);

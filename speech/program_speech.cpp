@@ -1,0 +1,82 @@
+#include "program_speech.h"
+
+#include <QCoreApplication>
+#include <QtDebug>
+
+#include "speech_module.h"
+
+namespace speech {
+
+ProgramSpeech::ProgramSpeech(QString moduleDir) : moduleDir_(std::move(moduleDir)) {}
+
+ProgramSpeech::~ProgramSpeech() {
+  // What the loader posted after this is dropped with the object.
+  if (loader_.joinable()) loader_.join();
+  service_.reset();  // its code stays loaded: a module is never unloaded
+}
+
+void ProgramSpeech::prepare() {
+  if (loading_ || service_ || failed_) return;
+  loading_ = true;
+  const QString dir = moduleDir_.isEmpty() ? QCoreApplication::applicationDirPath() : moduleDir_;
+  library_.setFileName(dir + '/' + QString::fromLatin1(kSpeechModuleName));
+  loader_ = std::thread([this] {
+    const bool ok = library_.load();
+    QMetaObject::invokeMethod(
+        this, [this, ok] { loaded(ok); }, Qt::QueuedConnection);
+  });
+}
+
+void ProgramSpeech::loaded(bool ok) {
+  loader_.join();
+  loading_ = false;
+  const auto make =
+      ok ? reinterpret_cast<MakeSpeech>(library_.resolve(kMakeSpeechSymbol)) : nullptr;
+  if (make) service_.reset(make());
+  if (!service_) {
+    qWarning("tavoko: no sound: %s", qPrintable(library_.errorString()));
+    failed_ = true;
+    if (waiting_) {
+      waiting_.reset();
+      tellUnavailable();
+    }
+    return;
+  }
+  service_->setOnUnavailable([this](Missing missing) {
+    if (onUnavailable_) onUnavailable_(missing);
+  });
+  if (waiting_) {
+    service_->speak(*waiting_);
+    waiting_.reset();
+  }
+}
+
+void ProgramSpeech::speak(const std::string& course) {
+  if (service_) {
+    service_->speak(course);
+  } else if (failed_) {
+    tellUnavailable();
+  } else {
+    waiting_ = course;
+    prepare();
+  }
+}
+
+void ProgramSpeech::stop() {
+  if (service_)
+    service_->stop();
+  else
+    waiting_.reset();
+}
+
+void ProgramSpeech::tellUnavailable() {
+  // Told from the event loop, as the module's own service tells it.
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        if (onUnavailable_) onUnavailable_(Missing::SoundModule);
+      },
+      Qt::QueuedConnection);
+}
+
+}  // namespace speech

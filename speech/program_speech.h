@@ -1,0 +1,52 @@
+#pragma once
+// The program's speech as the window gets it. The sound module is loaded on a thread of its
+// own at the first request, so that neither starting the window nor that request waits for
+// the libraries it brings; a request made meanwhile is kept, the latest in place of any
+// earlier, and heard once the module is there. A module that cannot be loaded makes every
+// request unavailable, as a missing voice does.
+#include <QLibrary>
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "speech_service.h"
+
+namespace speech {
+
+class ProgramSpeech : public QObject, public SpeechService {
+ public:
+  // `moduleDir`: the folder that holds the module; empty for the program's own folder.
+  explicit ProgramSpeech(QString moduleDir = {});
+  ~ProgramSpeech() override;
+  ProgramSpeech(const ProgramSpeech&) = delete;
+  ProgramSpeech& operator=(const ProgramSpeech&) = delete;
+
+  void speak(const std::string& course) override;
+  void stop() override;
+  void setOnUnavailable(std::function<void(Missing)> handler) override {
+    onUnavailable_ = std::move(handler);
+  }
+  // Starts loading the module, if that has not begun yet.
+  void prepare();
+  // True once the module's service is there.
+  bool ready() const { return service_ != nullptr; }
+
+ private:
+  void loaded(bool ok);
+  void tellUnavailable();
+
+  QString moduleDir_;
+  QLibrary library_;
+  std::thread loader_;
+  bool loading_ = false;
+  bool failed_ = false;
+  std::unique_ptr<SpeechService> service_;
+  std::optional<std::string> waiting_;
+  std::function<void(Missing)> onUnavailable_;
+};
+
+}  // namespace speech
