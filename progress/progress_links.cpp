@@ -12,6 +12,8 @@
 #include "lessons/lessons_page.h"
 #include "quiz/quiz_page.h"
 #include "review_draw.h"
+#include "sqlite_library.h"
+#include "store_notices.h"
 
 namespace progress {
 
@@ -46,6 +48,10 @@ ProgressLinks::ProgressLinks(platform::Platform& platform, controls::EventBounda
 ProgressLinks::~ProgressLinks() = default;
 
 ProgressStore* ProgressLinks::store() {
+  if (!store_ && services_ && !sql::library()) {
+    services_.reset();  // the run goes on without progress, as with --sen-progreso
+    platform_.messageDialog(noLibraryNotice());
+  }
   if (!store_ && services_) {
     store_ = std::make_unique<ProgressStore>(*services_);
     services_.reset();

@@ -84,7 +84,7 @@ ProgressStore::ProgressStore(StoreServices services) : services_(std::move(servi
 }
 
 ProgressStore::~ProgressStore() {
-  sqlite3_close_v2(db_);
+  sql::api().close_v2(db_);
 }
 
 std::string ProgressStore::takeNotice() {
@@ -92,11 +92,11 @@ std::string ProgressStore::takeNotice() {
 }
 
 ProgressStore::Check ProgressStore::openFile() {
-  sqlite3_close_v2(std::exchange(db_, nullptr));
-  if (sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-      SQLITE_OK)
+  sql::api().close_v2(std::exchange(db_, nullptr));
+  if (sql::api().open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                         nullptr) != SQLITE_OK)
     return Check::Unwritable;
-  sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+  sql::api().busy_timeout(db_, kBusyTimeoutMs);
   const Check check = checkFile();
   if (check != Check::Sound) return check;
   {
@@ -150,7 +150,7 @@ void ProgressStore::checkDeeply() {
 }
 
 void ProgressStore::moveAside(Check why) {
-  sqlite3_close_v2(std::exchange(db_, nullptr));
+  sql::api().close_v2(std::exchange(db_, nullptr));
   const int64_t now = services_.now ? services_.now() : 0;
   std::error_code ec;
   fs::path target;
@@ -177,30 +177,31 @@ void ProgressStore::keepInMemory(bool copyFile) {
   if (saving_) {
     source = std::exchange(db_, nullptr);  // a store that stopped taking writes still reads
   } else {
-    sqlite3_close_v2(std::exchange(db_, nullptr));
-    if (copyFile && sqlite3_open_v2(immutableUri(file_).c_str(), &source,
-                                    SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) != SQLITE_OK) {
-      sqlite3_close_v2(std::exchange(source, nullptr));
+    sql::api().close_v2(std::exchange(db_, nullptr));
+    if (copyFile &&
+        sql::api().open_v2(immutableUri(file_).c_str(), &source,
+                           SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) != SQLITE_OK) {
+      sql::api().close_v2(std::exchange(source, nullptr));
     }
     if (source) {
       std::swap(db_, source);
       const bool sound = checkFile() == Check::Sound && quickCheck() == Check::Sound;
       std::swap(db_, source);
-      if (!sound) sqlite3_close_v2(std::exchange(source, nullptr));
+      if (!sound) sql::api().close_v2(std::exchange(source, nullptr));
     }
   }
-  sqlite3_open(":memory:", &db_);
+  sql::api().open_v2(":memory:", &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (source) {
-    if (sqlite3_backup* copy = sqlite3_backup_init(db_, "main", source, "main")) {
-      sqlite3_backup_step(copy, -1);
-      sqlite3_backup_finish(copy);
+    if (sqlite3_backup* copy = sql::api().backup_init(db_, "main", source, "main")) {
+      sql::api().backup_step(copy, -1);
+      sql::api().backup_finish(copy);
     }
-    sqlite3_close_v2(source);
+    sql::api().close_v2(source);
   }
   if (migrate(db_) != SQLITE_OK) {
     // A copy that cannot be brought up to date gives way to an empty store.
-    sqlite3_close_v2(db_);
-    sqlite3_open(":memory:", &db_);
+    sql::api().close_v2(db_);
+    sql::api().open_v2(":memory:", &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     migrate(db_);
   }
   saving_ = false;

@@ -55,7 +55,7 @@ struct AskedLine {
 class ProgressStore {
  public:
   // Opens or creates the store; never throws. The opening reads only what it must; the
-  // whole file is checked by checkDeeply.
+  // whole file is checked by checkDeeply. Needs the library: sql::library() is not null.
   explicit ProgressStore(StoreServices services);
   ~ProgressStore();
   ProgressStore(const ProgressStore&) = delete;

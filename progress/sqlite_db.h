@@ -6,12 +6,14 @@
 #include <cstdint>
 #include <string>
 
+#include "sqlite_library.h"
+
 namespace progress::sql {
 
 class Statement {
  public:
   Statement(sqlite3* db, const char* sql);
-  ~Statement() { sqlite3_finalize(stmt_); }
+  ~Statement() { api().finalize(stmt_); }
   Statement(const Statement&) = delete;
   Statement& operator=(const Statement&) = delete;
 
@@ -23,8 +25,8 @@ class Statement {
   // Steps to the end; SQLITE_OK when it got there.
   int run();
   // Ready to run again, with new values bound.
-  void reset() { sqlite3_reset(stmt_); }
-  int64_t integer(int column) const { return sqlite3_column_int64(stmt_, column); }
+  void reset() { api().reset(stmt_); }
+  int64_t integer(int column) const { return api().column_int64(stmt_, column); }
   std::string bytes(int column) const;
   // The first error met while preparing or binding, SQLITE_OK without one.
   int status() const { return status_; }

@@ -25,4 +25,11 @@ std::string unsavedNotice() {
       "fizer agora não será lembrado na próxima vez.");
 }
 
+std::string noLibraryNotice() {
+  return text::fromUtf8(
+      "Não é possível usar o arquivo de progresso porque falta a biblioteca SQLite, então o "
+      "curso continua normalmente, mas o que você fizer agora não será lembrado na próxima "
+      "vez. Instale o pacote libsqlite3-0:\n  sudo apt install libsqlite3-0");
+}
+
 }  // namespace progress

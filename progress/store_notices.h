@@ -11,5 +11,7 @@ std::string damagedNotice(const std::string& movedTo);
 std::string newerNotice(const std::string& movedTo);
 // Nothing can be written where the progress lives.
 std::string unsavedNotice();
+// The database library is missing: there is no progress for the run.
+std::string noLibraryNotice();
 
 }  // namespace progress
