@@ -35,7 +35,8 @@ TForm1::TForm1(platform::Platform& platform, std::optional<progress::StoreServic
                            Qt::WindowCloseButtonHint),
       platform_(platform),
       boundary_(platform),
-      progress_(platform, boundary_, std::move(progress), this) {
+      progress_(platform, boundary_, std::move(progress), this),
+      speech_(speech) {
   if (speech) pronunciation_ = std::make_unique<speech::Pronunciation>(*speech, platform);
   setObjectName("Form1");
   setWindowTitle(kCaption);
@@ -226,6 +227,8 @@ void TForm1::buildNextPageLater() {
       buildNextPageLater();
       return;
     }
+    // Every page is there: the speech can get ready before the learner asks for it.
+    if (speech_) speech_->prepare();
   });
 }
 

@@ -117,6 +117,7 @@ class TForm1 : public QWidget {
   typing::TypingPage* typing_ = nullptr;
   std::unique_ptr<lookup::WordLookup> wordLookup_;
   lookup::WordLookupHooks* lookupHooks_ = nullptr;
+  speech::SpeechService* speech_ = nullptr;
   std::unique_ptr<speech::Pronunciation> pronunciation_;
 };
 

@@ -30,8 +30,10 @@ class ProgramSpeech : public QObject, public SpeechService {
   void setOnUnavailable(std::function<void(Missing)> handler) override {
     onUnavailable_ = std::move(handler);
   }
-  // Starts loading the module, if that has not begun yet.
-  void prepare();
+  // Starts loading the module, if that has not begun yet. While a thread loads it, the
+  // window's thread can be held up for a few milliseconds (the system's loader lock), so
+  // the window asks for this once it is idle after start-up, ahead of any request.
+  void prepare() override;
   // True once the module's service is there.
   bool ready() const { return service_ != nullptr; }
 

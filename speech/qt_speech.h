@@ -27,7 +27,7 @@ class QtSpeech : public QObject, public SpeechService {
     onUnavailable_ = std::move(handler);
   }
 
-  void prepare();
+  void prepare() override;
   // True from the first samples of a request until they have all been played or stopped.
   bool playing() const;
   // Bytes of samples of the request playing handed to the output so far.

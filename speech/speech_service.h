@@ -17,6 +17,8 @@ class SpeechService {
   virtual void stop() = 0;
   // Told on the window's thread, for each request, when it cannot be heard and why.
   virtual void setOnUnavailable(std::function<void(Missing)> handler) = 0;
+  // Gets ready for a first request at a moment when nobody is waiting for the window.
+  virtual void prepare() {}
 };
 
 }  // namespace speech

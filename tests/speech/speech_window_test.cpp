@@ -166,6 +166,18 @@ class SpeechWindowTest : public QObject {
         f, 6, f.form->typing()->pad, [](QPlainTextEdit* p) { p->setPlainText(u(kLine)); }, "pad");
   }
 
+  // Once the pages are built after the first paint, the speech gets ready ahead of any
+  // request, once, and nothing is heard.
+  void theSpeechGetsReadyOnceThePagesAreBuilt() {
+    WindowFixture f;
+    f.form->buildPagesWhenIdle();
+    f.form->show();
+    QCOMPARE(f.speech.prepared, 0);
+    QTRY_COMPARE(f.speech.prepared, 1);
+    for (int tab = 1; tab < 7; ++tab) QVERIFY(f.form->pageBuilt(tab));
+    QVERIFY(f.speech.calls.empty());
+  }
+
   void aPageShownByItsHandlerIsHeardAsShown() {
     WindowFixture f;
     auto* page = f.form->lessons();

@@ -17,6 +17,8 @@ class FakeSpeech : public speech::SpeechService {
   std::optional<std::string> playing;
   // When set, every request reports this instead of playing.
   std::optional<speech::Missing> failWith;
+  // How often it was asked to get ready ahead of a request.
+  int prepared = 0;
 
   void speak(const std::string& course) override {
     calls.push_back("speak " + text::toUtf8(course));
@@ -33,6 +35,7 @@ class FakeSpeech : public speech::SpeechService {
   void setOnUnavailable(std::function<void(speech::Missing)> handler) override {
     onUnavailable_ = std::move(handler);
   }
+  void prepare() override { ++prepared; }
 
   // The texts asked for, as UTF-8, in order.
   std::vector<std::string> spoken() const {
