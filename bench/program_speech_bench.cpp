@@ -5,48 +5,39 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <algorithm>
 
+#include "event_loop_hold.h"
+#include "qt_bench_main.h"
 #include "speech/program_speech.h"
 #include "text/course_text.h"
 
 namespace {
 
-// The longest of the steps given to it, in milliseconds.
-struct LongestTurn {
-  double ms = 0;
-  template <typename Step>
-  void operator()(Step&& step) {
-    QElapsedTimer t;
-    t.start();
-    step();
-    ms = std::max(ms, static_cast<double>(t.nsecsElapsed()) / 1e6);
-  }
-};
-
 void BM_Speech_ProgramsModuleThenFirstRequest(benchmark::State& state) {
   for (auto _ : state) {
     speech::ProgramSpeech speech(QStringLiteral(TAVOKO_SPEECH_MODULE_DIR));
     QApplication::processEvents();  // what the application left for its first turn
-    LongestTurn loading;
+    bench::Hold loading;
     QElapsedTimer untilReady;
     untilReady.start();
-    loading([&] { speech.prepare(); });
+    bench::measure(loading, [&] { speech.prepare(); });
     while (!speech.ready() && untilReady.elapsed() < 5000)
-      loading([] { QApplication::processEvents(); });
+      bench::measure(loading, [] { QApplication::processEvents(); });
     const double readyMs = static_cast<double>(untilReady.nsecsElapsed()) / 1e6;
     // The first request, and the turns of the next half second while it is synthesised
     // and played.
-    LongestTurn request;
+    bench::Hold request;
     QElapsedTimer after;
     after.start();
-    request([&] { speech.speak(text::fromUtf8("Ĉu vi fartas bone?")); });
-    while (after.elapsed() < 500) request([] { QApplication::processEvents(); });
+    bench::measure(request, [&] { speech.speak(text::fromUtf8("Ĉu vi fartas bone?")); });
+    while (after.elapsed() < 500) bench::measure(request, [] { QApplication::processEvents(); });
     speech.stop();
     state.SetIterationTime(readyMs / 1e3);
     state.counters["module_ready_ms"] = readyMs;
-    state.counters["longest_turn_while_loading_ms"] = loading.ms;
-    state.counters["longest_turn_first_request_ms"] = request.ms;
+    state.counters["longest_turn_while_loading_ms"] = 1e3 * loading.wall;
+    state.counters["its_cpu_while_loading_ms"] = 1e3 * loading.cpu;
+    state.counters["longest_turn_first_request_ms"] = 1e3 * request.wall;
+    state.counters["its_cpu_first_request_ms"] = 1e3 * request.cpu;
     state.counters["loaded"] = speech.ready() ? 1 : 0;
   }
 }
@@ -59,11 +50,5 @@ BENCHMARK(BM_Speech_ProgramsModuleThenFirstRequest)
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  int qtArgc = 1;
-  QApplication app(qtArgc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return bench::runWithQt(argc, argv);
 }

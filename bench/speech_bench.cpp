@@ -9,6 +9,8 @@
 #include <ctime>
 #include <mutex>
 
+#include "event_loop_hold.h"
+#include "qt_bench_main.h"
 #include "speech/qt_speech.h"
 #include "speech/speech_worker.h"
 #include "text/course_text.h"
@@ -90,27 +92,8 @@ BENCHMARK(BM_Speech_FirstSamplesFifteenWords)->UseManualTime()->Unit(benchmark::
 // of the loop while its samples arrive and are handed to the output, up to its first
 // half second of sound (or, with no output, until it says so). The run's first request
 // also starts the threads, which open the library and the sound system.
-// Wall time includes the moments this busy machine gives the thread to others; the
-// thread's own processor time does not, and is kept beside it as `cpu`.
-double threadSeconds() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
-}
-
-struct Hold {
-  double wall = 0, cpu = 0;
-};
-
-template <typename Step>
-void measure(Hold& hold, Step&& step) {
-  QElapsedTimer timer;
-  timer.start();
-  const double cpu0 = threadSeconds();
-  step();
-  hold.cpu = std::max(hold.cpu, threadSeconds() - cpu0);
-  hold.wall = std::max(hold.wall, static_cast<double>(timer.nsecsElapsed()) / 1e9);
-}
+using bench::Hold;
+using bench::measure;
 
 Hold longestHold(speech::QtSpeech& speech, const std::string& course, bool& unavailable) {
   Hold hold;
@@ -153,11 +136,5 @@ BENCHMARK(BM_Speech_EventLoopHeldByARequest)
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  int qtArgc = 1;
-  QApplication app(qtArgc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return bench::runWithQt(argc, argv);
 }

@@ -5,18 +5,8 @@
 #include <QApplication>
 #include <QTabWidget>
 #include <cstdio>
-#include <fstream>
-#include <string>
 
-namespace {
-long residentKb() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line))
-    if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
-  return -1;
-}
-}  // namespace
+#include "resident_memory.h"
 
 int main(int argc, char** argv) {
   (void)argc;
@@ -30,7 +20,7 @@ int main(int argc, char** argv) {
   window.show();
   QApplication::processEvents();
   window.repaint();
-  std::printf("%ld\n", residentKb());
+  std::printf("%ld\n", bench::residentKb());
   std::fflush(stdout);
   return 0;
 }

@@ -3,24 +3,14 @@
 // ends.
 #include <QApplication>
 #include <cstdio>
-#include <fstream>
-#include <string>
+
+#include "resident_memory.h"
 
 #include "app/main_window.h"
 #include "app/run.h"
 #include "app/shipped_sums.h"
 #include "controls/qt_platform.h"
 #include "speech/program_speech.h"
-
-namespace {
-long residentKb() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line))
-    if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
-  return -1;
-}
-}  // namespace
 
 int main(int argc, char** argv) {
   (void)argc;
@@ -34,7 +24,7 @@ int main(int argc, char** argv) {
   form.show();
   QApplication::processEvents();
   form.repaint();
-  std::printf("%ld\n", residentKb());
+  std::printf("%ld\n", bench::residentKb());
   std::fflush(stdout);
   return 0;
 }
