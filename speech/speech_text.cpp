@@ -30,39 +30,14 @@ bool isLetter(char c) {
   }
 }
 
-// Letters of Portuguese words that Esperanto spelling never uses.
+// Letters of Portuguese words that Esperanto spelling never uses, at their Windows-1252
+// bytes: ã Ã õ Õ ç Ç á Á é É í Í ó Ó ú Ú â Â ê Ê ô Ô à À, and q Q.
+constexpr std::string_view kPortugueseMarks =
+    "\xE3\xC3\xF5\xD5\xE7\xC7\xE1\xC1\xE9\xC9\xED\xCD\xF3\xD3\xFA\xDA\xE2\xC2\xEA\xCA"
+    "\xF4\xD4\xE0\xC0qQ";
+
 bool isPortugueseMark(char c) {
-  switch (static_cast<unsigned char>(c)) {
-    case 0xE3:
-    case 0xC3:
-    case 0xF5:
-    case 0xD5:  // ã Ã õ Õ
-    case 0xE7:
-    case 0xC7:  // ç Ç
-    case 0xE1:
-    case 0xC1:
-    case 0xE9:
-    case 0xC9:  // á Á é É
-    case 0xED:
-    case 0xCD:
-    case 0xF3:
-    case 0xD3:  // í Í ó Ó
-    case 0xFA:
-    case 0xDA:  // ú Ú
-    case 0xE2:
-    case 0xC2:
-    case 0xEA:
-    case 0xCA:  // â Â ê Ê
-    case 0xF4:
-    case 0xD4:
-    case 0xE0:
-    case 0xC0:  // ô Ô à À
-    case 'q':
-    case 'Q':
-      return true;
-    default:
-      return false;
-  }
+  return kPortugueseMarks.find(c) != std::string_view::npos;
 }
 
 Voice voiceOf(std::string_view part) {
