@@ -24,11 +24,6 @@
 
 namespace app {
 
-namespace {
-enum Tab { kInfo, kLessons, kExercises, kCorrelatives, kDictionary, kQuiz, kTyping };
-
-}  // namespace
-
 TForm1::TForm1(platform::Platform& platform, std::optional<progress::StoreServices> progress,
                speech::SpeechService* speech)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

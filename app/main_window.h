@@ -83,6 +83,8 @@ class TForm1 : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  enum Tab { kInfo, kLessons, kExercises, kCorrelatives, kDictionary, kQuiz, kTyping };
+
   // What the create handler did to the pages, shown by each page when it exists.
   struct StartUp {
     lessons::LessonsPage::StartUp lessons;

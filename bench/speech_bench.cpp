@@ -6,7 +6,6 @@
 #include <QElapsedTimer>
 #include <chrono>
 #include <condition_variable>
-#include <ctime>
 #include <mutex>
 
 #include "event_loop_hold.h"
@@ -29,7 +28,7 @@ class Worker {
  public:
   Worker() {
     speech::WorkerEvents events;
-    events.samples = [this](uint64_t ticket, int, std::vector<int16_t>) { note(ticket, false); };
+    events.samples = [this](uint64_t ticket, int, const int16_t*, size_t) { note(ticket, false); };
     events.finished = [this](uint64_t ticket) { note(ticket, true); };
     events.unavailable = [this](uint64_t ticket, speech::Missing) { note(ticket, true); };
     worker_ = std::make_unique<speech::SpeechWorker>(std::move(events));

@@ -16,6 +16,7 @@
 #include "dictionary/dictionary_page.h"
 #include "lessons/lessons_page.h"
 #include "progress_data.h"
+#include "qt_bench_main.h"
 #include "quiz/quiz_page.h"
 
 namespace {
@@ -99,13 +100,7 @@ BENCHMARK(BM_Window_QuizRound)->Apply(bothScales);
 BENCHMARK(BM_Window_ReviewRound)->Apply(bothScales);
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   // The handlers run with the store on: a learner's store of 10,000 words.
   qputenv("XDG_DATA_HOME", bench::progressHome().string().c_str());
-  QApplication application(argc, argv);
-  app::setUpApplication();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return bench::runWithQt(argc, argv, app::setUpApplication);
 }

@@ -3,7 +3,6 @@
 #include <espeak-ng/speak_lib.h>
 
 #include <atomic>
-#include <cstring>
 
 #include "text/course_text.h"
 
@@ -76,25 +75,23 @@ bool EspeakEngine::selectVoice(Voice voice) {
   return true;
 }
 
-bool EspeakEngine::speakUtf8(const std::string& utf8, Voice voice, const SampleSink& sink) {
-  if (missing_ != Missing::Nothing) return false;
+EspeakEngine::Said EspeakEngine::speakUtf8(const std::string& utf8, Voice voice,
+                                           const SampleSink& sink) {
+  if (missing_ != Missing::Nothing) return Said::Failed;
   // A missing Portuguese voice is no reason to stay silent: Esperanto reads it then.
-  if (!selectVoice(voice) && !selectVoice(Voice::Esperanto)) return false;
+  if (!selectVoice(voice) && !selectVoice(Voice::Esperanto)) return Said::Failed;
   SynthContext context{&sink};
   const espeak_ERROR result = espeak_Synth(utf8.c_str(), utf8.size() + 1, 0, POS_CHARACTER, 0,
                                            espeakCHARS_UTF8, nullptr, &context);
-  return result == EE_OK;
+  if (result != EE_OK) return Said::Failed;
+  return context.stopped ? Said::Stopped : Said::Done;
 }
 
 bool EspeakEngine::speak(std::string_view course, const SampleSink& sink) {
-  bool stopped = false;
-  const SampleSink watched = [&](const int16_t* samples, size_t count) {
-    stopped = !sink(samples, count);
-    return !stopped;
-  };
   for (const Passage& p : passagesOf(course)) {
-    if (!speakUtf8(p.utf8, p.voice, watched)) return false;
-    if (stopped) break;
+    const Said said = speakUtf8(p.utf8, p.voice, sink);
+    if (said == Said::Failed) return false;
+    if (said == Said::Stopped) break;
   }
   return true;
 }

@@ -31,14 +31,15 @@ class EspeakEngine {
   // Reads course text aloud into `sink`, each passage in its voice. Silent text gives no
   // samples. Returns false when the library failed.
   bool speak(std::string_view course, const SampleSink& sink);
-  // Reads UTF-8 text in one voice.
-  bool speakUtf8(const std::string& utf8, Voice voice, const SampleSink& sink);
 
   // The phonemes of course text in IPA, as the library would speak them in `voice`; its
   // clauses joined by a blank. Empty when the engine is not ready.
   std::string phonemes(std::string_view course, Voice voice = Voice::Esperanto);
 
  private:
+  enum class Said { Done, Stopped, Failed };
+  // Reads UTF-8 text in one voice; Stopped when the sink asked to stop.
+  Said speakUtf8(const std::string& utf8, Voice voice, const SampleSink& sink);
   bool selectVoice(Voice voice);
 
   Missing missing_ = Missing::Nothing;

@@ -42,6 +42,20 @@ void addTo(View* view, Pronunciation& pronunciation, const std::function<bool()>
   });
 }
 
+// The speaker the listening buttons show.
+QIcon speakerIcon() {
+  return controls::drawnIcon(24, [](QPainter& p) {
+    p.setPen(QPen(QColor(40, 40, 60), 1.2));
+    p.setBrush(QColor(60, 90, 150));
+    const QPointF cone[] = {{3, 9}, {7, 9}, {13, 4}, {13, 20}, {7, 15}, {3, 15}};
+    p.drawPolygon(cone, 6);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(60, 90, 150), 1.8, Qt::SolidLine, Qt::RoundCap));
+    p.drawArc(QRectF(11, 7, 6, 10), -50 * 16, 100 * 16);
+    p.drawArc(QRectF(11, 3, 11, 18), -50 * 16, 100 * 16);
+  });
+}
+
 }  // namespace
 
 QString listenCaption() {
@@ -101,19 +115,6 @@ QToolButton* speakerButton(QWidget* parent, const char* name, const QRect& geome
   QObject::connect(button, &QToolButton::clicked, button,
                    [text = std::move(text), &pronunciation] { pronunciation.say(text()); });
   return button;
-}
-
-QIcon speakerIcon() {
-  return controls::drawnIcon(24, [](QPainter& p) {
-    p.setPen(QPen(QColor(40, 40, 60), 1.2));
-    p.setBrush(QColor(60, 90, 150));
-    const QPointF cone[] = {{3, 9}, {7, 9}, {13, 4}, {13, 20}, {7, 15}, {3, 15}};
-    p.drawPolygon(cone, 6);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(60, 90, 150), 1.8, Qt::SolidLine, Qt::RoundCap));
-    p.drawArc(QRectF(11, 7, 6, 10), -50 * 16, 100 * 16);
-    p.drawArc(QRectF(11, 3, 11, 18), -50 * 16, 100 * 16);
-  });
 }
 
 }  // namespace speech

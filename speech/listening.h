@@ -39,6 +39,5 @@ void addListeningShortcut(QWidget* area, std::function<std::string()> text,
 QToolButton* speakerButton(QWidget* parent, const char* name, const QRect& geometry,
                            const char* tooltipUtf8, std::function<std::string()> text,
                            Pronunciation& pronunciation);
-QIcon speakerIcon();
 
 }  // namespace speech

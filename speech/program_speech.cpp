@@ -12,12 +12,10 @@ ProgramSpeech::ProgramSpeech(QString moduleDir) : moduleDir_(std::move(moduleDir
 ProgramSpeech::~ProgramSpeech() {
   // What the loader posted after this is dropped with the object.
   if (loader_.joinable()) loader_.join();
-  service_.reset();  // its code stays loaded: a module is never unloaded
 }
 
 void ProgramSpeech::prepare() {
-  if (loading_ || service_ || failed_) return;
-  loading_ = true;
+  if (loader_.joinable() || service_ || failed_) return;
   const QString dir = moduleDir_.isEmpty() ? QCoreApplication::applicationDirPath() : moduleDir_;
   library_.setFileName(dir + '/' + QString::fromLatin1(kSpeechModuleName));
   loader_ = std::thread([this] {
@@ -29,7 +27,6 @@ void ProgramSpeech::prepare() {
 
 void ProgramSpeech::loaded(bool ok) {
   loader_.join();
-  loading_ = false;
   const auto make =
       ok ? reinterpret_cast<MakeSpeech>(library_.resolve(kMakeSpeechSymbol)) : nullptr;
   if (make) service_.reset(make());

@@ -1,9 +1,9 @@
 #pragma once
 // The program's speech as the window gets it. The sound module is loaded on a thread of its
-// own at the first request, so that neither starting the window nor that request waits for
-// the libraries it brings; a request made meanwhile is kept, the latest in place of any
-// earlier, and heard once the module is there. A module that cannot be loaded makes every
-// request unavailable, as a missing voice does.
+// own once the window is idle after start-up, or at the first request if that comes sooner,
+// so that neither starting the window nor a request waits for the libraries it brings; a request
+// made meanwhile is kept, the latest in place of any earlier, and heard once the module is there. A
+// module that cannot be loaded makes every request unavailable, as a missing voice does.
 #include <QLibrary>
 #include <QObject>
 #include <QString>
@@ -43,8 +43,7 @@ class ProgramSpeech : public QObject, public SpeechService {
 
   QString moduleDir_;
   QLibrary library_;
-  std::thread loader_;
-  bool loading_ = false;
+  std::thread loader_;  // joinable while the module loads
   bool failed_ = false;
   std::unique_ptr<SpeechService> service_;
   std::optional<std::string> waiting_;

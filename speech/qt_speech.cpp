@@ -33,9 +33,9 @@ void QtSpeech::prepare() {
   audioThread_.start();
   // Called on the worker thread: each hand-over is queued to the thread it is for.
   WorkerEvents events;
-  events.samples = [this](uint64_t ticket, int rate, std::vector<int16_t> s) {
-    QByteArray bytes(reinterpret_cast<const char*>(s.data()),
-                     static_cast<qsizetype>(s.size() * sizeof(int16_t)));
+  events.samples = [this](uint64_t ticket, int rate, const int16_t* s, size_t count) {
+    QByteArray bytes(reinterpret_cast<const char*>(s),
+                     static_cast<qsizetype>(count * sizeof(int16_t)));
     QMetaObject::invokeMethod(
         player_, [p = player_, ticket, rate, bytes] { p->received(ticket, rate, bytes); },
         Qt::QueuedConnection);

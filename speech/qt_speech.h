@@ -4,7 +4,6 @@
 // handing it samples never holds up the window. A request returns at once.
 #include <QObject>
 #include <QThread>
-#include <atomic>
 #include <memory>
 
 #include "speech_service.h"

@@ -1,7 +1,8 @@
 #pragma once
 // The program's synthesis and playback live in a module of their own, which the program
-// loads at its first request: starting the window then loads neither the speech library
-// nor the audio system, nor the many libraries those two bring.
+// loads once its window is idle after start-up, or at an earlier first request: starting the
+// window then loads neither the speech library nor the audio system, nor the many libraries
+// those two bring.
 namespace speech {
 
 class SpeechService;

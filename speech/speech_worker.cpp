@@ -59,7 +59,7 @@ void SpeechWorker::handle(EspeakEngine& engine, const Request& request) {
   const int rate = engine.sampleRate();
   const bool spoken = engine.speak(request.course, [&](const int16_t* samples, size_t count) {
     if (current_ != request.ticket) return false;
-    events_.samples(request.ticket, rate, std::vector<int16_t>(samples, samples + count));
+    events_.samples(request.ticket, rate, samples, count);
     return true;
   });
   if (spoken)

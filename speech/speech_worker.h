@@ -17,8 +17,10 @@ namespace speech {
 
 // Called on the worker thread.
 struct WorkerEvents {
-  // A piece of the request `ticket`'s samples, mono 16-bit at `sampleRate`.
-  std::function<void(uint64_t ticket, int sampleRate, std::vector<int16_t> samples)> samples;
+  // A piece of the request `ticket`'s samples, mono 16-bit at `sampleRate`, valid for the
+  // call only.
+  std::function<void(uint64_t ticket, int sampleRate, const int16_t* samples, size_t count)>
+      samples;
   // The request has no more samples to come: all were handed over, it was silent, or it
   // was stopped.
   std::function<void(uint64_t ticket)> finished;

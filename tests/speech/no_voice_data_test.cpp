@@ -32,7 +32,7 @@ TEST(NoVoiceData, TheWorkerReportsEveryRequest) {
   std::vector<std::pair<uint64_t, Missing>> reports;
   int other = 0;
   speech::SpeechWorker worker(
-      {[&](uint64_t, int, const std::vector<int16_t>&) { ++other; }, [&](uint64_t) { ++other; },
+      {[&](uint64_t, int, const int16_t*, size_t) { ++other; }, [&](uint64_t) { ++other; },
        [&](uint64_t ticket, Missing missing) {
          std::lock_guard lock(m);
          reports.emplace_back(ticket, missing);

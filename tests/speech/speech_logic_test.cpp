@@ -195,7 +195,7 @@ TEST(WordAround, TheWordUnderAPosition) {
 class Recorder {
  public:
   speech::WorkerEvents events() {
-    return {[this](uint64_t t, int, const std::vector<int16_t>& s) { piece(t, s.size()); },
+    return {[this](uint64_t t, int, const int16_t*, size_t count) { piece(t, count); },
             [this](uint64_t t) { note("finished", t); },
             [this](uint64_t t, Missing m) { note("unavailable" + std::to_string(int(m)), t); }};
   }
