@@ -1,6 +1,7 @@
 #pragma once
 // The benchmark's data: the shipped files, and the same ten times over in a folder the
 // benchmark makes for itself.
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -22,9 +23,9 @@ inline std::string readBytes(const std::string& path) {
   return ss.str();
 }
 
-// A fresh temporary folder with each data file repeated ten times, made once per run and
-// removed at its end; a fixed path could hold another run's files or belong to someone else.
-inline const std::string& tenfold() {
+// A fresh temporary folder named `prefix` and six random characters, removed at the end of
+// the run; a fixed path could hold another run's files or belong to someone else.
+inline const std::string& freshTempDir(const char* prefix) {
   struct Folder {
     std::string path;
     ~Folder() {
@@ -32,20 +33,27 @@ inline const std::string& tenfold() {
       std::filesystem::remove_all(path, ec);
     }
   };
-  static const Folder dir = [] {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "tavoko-bench-x10-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder for the benchmark");
-    const std::filesystem::path d = pattern;
+  static std::deque<Folder> made;
+  std::string pattern =
+      (std::filesystem::temp_directory_path() / (std::string(prefix) + "XXXXXX")).string();
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder for the benchmark");
+  // Made in place: a temporary Folder would remove the folder as it went.
+  return made.emplace_back().path = pattern;
+}
+
+// A folder with each data file repeated ten times, made once per run.
+inline const std::string& tenfold() {
+  static const std::string& dir = []() -> const std::string& {
+    const std::string& d = freshTempDir("tavoko-bench-x10-");
     for (const char* name :
          {text::kLessonFileName, text::kExerciseFileName, text::kDictionaryFileName}) {
       const std::string bytes = readBytes(kShipped + "/" + name);
-      std::ofstream out(d / name, std::ios::binary | std::ios::trunc);
+      std::ofstream out(std::filesystem::path(d) / name, std::ios::binary | std::ios::trunc);
       for (int i = 0; i < 10; ++i) out << bytes;
     }
-    return Folder{d.string()};
+    return d;
   }();
-  return dir.path;
+  return dir;
 }
 
 inline const std::string& dataDir(int scale) {

@@ -3,6 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <string>
+#include <vector>
 
 #include "progress/review_draw.h"
 #include "progress_data.h"
@@ -44,15 +46,25 @@ void BM_Store_DeepCheck(benchmark::State& state) {
   }
 }
 
-// One answer: its own transaction, synced to the disk before it returns.
+// One answer: its own transaction, synced to the disk before it returns. Each of the
+// first 20 lines is answered with its own word, missed and then put right in a review, so
+// its misses come back to where they were for the benches after this one.
 void BM_Store_RecordAnswer(benchmark::State& state) {
   progress::ProgressStore store(bench::progressServices());
-  int line = 1;
-  bool right = false;
+  std::vector<std::string> words;
+  for (int line = 1; line <= 20; ++line) {
+    const auto asked = store.askedLine(line);
+    if (!asked) {
+      state.SkipWithError("a line without its answer");
+      return;
+    }
+    words.push_back(asked->word);
+  }
+  size_t n = 0;
   for (auto _ : state) {
-    store.recordAnswer(line, "hundo", right, false);
-    line = line % 20 + 1;
-    right = !right;
+    const size_t at = n / 2 % words.size();
+    store.recordAnswer(static_cast<int>(at) + 1, words[at], n % 2 == 1, true);
+    ++n;
   }
 }
 

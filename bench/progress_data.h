@@ -1,7 +1,7 @@
 #pragma once
 // A learner's store as the benchmarks use it: 10,000 dictionary lines recorded, every one
 // missed, the shipped dictionary's own words where it has them; all eleven pages of three
-// lessons seen; a few sets opened. Made once per run in a data home of its own.
+// lessons seen; a few sets opened. Made once per run in a fresh data home of its own.
 #include <sqlite3.h>
 
 #include <filesystem>
@@ -19,8 +19,7 @@ inline constexpr int kRecordedWords = 10'000;
 // The data home ($XDG_DATA_HOME) that holds the store, in tavoko/progreso.sqlite.
 inline const std::filesystem::path& progressHome() {
   static const std::filesystem::path home = [] {
-    const auto h = std::filesystem::temp_directory_path() / "tavoko-bench-home";
-    std::filesystem::remove_all(h);
+    const std::filesystem::path h = freshTempDir("tavoko-bench-home-");
     const auto dir = h / "tavoko";
     {
       progress::StoreServices s{[dir] { return dir; }, [] { return int64_t(1'700'000'000); }};

@@ -188,16 +188,13 @@ void ProgressLinks::attachQuiz(quiz::QuizPage* page) {
   reviewButton->setText("Ripetu miajn erarojn");
   reviewButton->setAccessibleName("Ripetu miajn erarojn");
   controls::connectHandler(reviewButton, &QPushButton::clicked, boundary_, [this] { onReview(); });
-  page->onRoundShown = [this](const quiz::QuizRound& round) {
-    asked_ = {round.lineNumbers[0], round.question, false};
-    if (store()) store_->recordRoundStarted();
-    tell();
-  };
+  page->onRoundShown = [this](const quiz::QuizRound& round) { roundStarted(round, false); };
   page->onAnswered = [this](bool right) {
     const Asked asked = std::exchange(asked_, Asked{});
+    const std::string& word = quiz_->roundWord();
     // An empty slot asks nothing that could be reviewed.
-    if (asked.line < 1 || asked.word.empty() || !store()) return;
-    store_->recordAnswer(asked.line, asked.word, right, asked.review);
+    if (asked.line < 1 || word.empty() || !store()) return;
+    store_->recordAnswer(asked.line, word, right, asked.review);
     tell();
     showReview();
   };
@@ -220,8 +217,12 @@ void ProgressLinks::onReview() {
     return;
   }
   quiz_->showRound(*round);
-  asked_ = {round->lineNumbers[0], round->question, true};
-  store_->recordRoundStarted();
+  roundStarted(*round, true);
+}
+
+void ProgressLinks::roundStarted(const quiz::QuizRound& round, bool review) {
+  asked_ = {round.lineNumbers[0], review};
+  if (store()) store_->recordRoundStarted();
   tell();
 }
 

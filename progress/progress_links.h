@@ -23,7 +23,8 @@ struct ExerciseState;
 }  // namespace exercises
 namespace quiz {
 class QuizPage;
-}
+struct QuizRound;
+}  // namespace quiz
 
 namespace progress {
 
@@ -55,11 +56,12 @@ class ProgressLinks {
   void onReview();
 
  private:
+  // The round's question is the quiz page's round word, which every round shown sets.
   struct Asked {
     int line = 0;
-    std::string word;
     bool review = false;
   };
+  void roundStarted(const quiz::QuizRound& round, bool review);
   void tell();
   void showContinue();
   void showLessonMarks();

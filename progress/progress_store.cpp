@@ -97,7 +97,7 @@ ProgressStore::Check ProgressStore::openFile() {
                          nullptr) != SQLITE_OK)
     return Check::Unwritable;
   sql::api().busy_timeout(db_, kBusyTimeoutMs);
-  const Check check = checkFile();
+  const Check check = checkFile(db_);
   if (check != Check::Sound) return check;
   {
     sql::Statement wal(db_, "PRAGMA journal_mode = WAL");
@@ -112,24 +112,26 @@ ProgressStore::Check ProgressStore::openFile() {
   return migrate(db_) == SQLITE_OK ? Check::Sound : Check::Unwritable;
 }
 
-ProgressStore::Check ProgressStore::checkFile() {
+ProgressStore::Check ProgressStore::checkFile(sqlite3* db) {
   int rc;
-  const int64_t app = sql::queryInteger(db_, "PRAGMA application_id", rc);
+  const int64_t app = sql::queryInteger(db, "PRAGMA application_id", rc);
   if (rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT) return Check::Damaged;
   if (rc != SQLITE_OK) return Check::Unwritable;
-  const int64_t version = sql::queryInteger(db_, "PRAGMA user_version", rc);
-  const int64_t objects = sql::queryInteger(db_, "SELECT count(*) FROM sqlite_schema", rc);
+  const int64_t version = sql::queryInteger(db, "PRAGMA user_version", rc);
+  if (rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT) return Check::Damaged;
+  if (rc != SQLITE_OK) return Check::Unwritable;
+  const int64_t objects = sql::queryInteger(db, "SELECT count(*) FROM sqlite_schema", rc);
   if (rc == SQLITE_CORRUPT) return Check::Damaged;
   if (rc != SQLITE_OK) return Check::Unwritable;
   if (app == 0 && version == 0 && objects == 0) return Check::Sound;  // empty: a new store
   if (app != kApplicationId || version < 1) return Check::Damaged;    // another program's
   if (version > kSchemaVersion) return Check::Newer;
-  if (version == kSchemaVersion && !hasOurTables(db_)) return Check::Damaged;
+  if (version == kSchemaVersion && !hasOurTables(db)) return Check::Damaged;
   return Check::Sound;
 }
 
-ProgressStore::Check ProgressStore::quickCheck() {
-  sql::Statement quick(db_, "PRAGMA quick_check");
+ProgressStore::Check ProgressStore::quickCheck(sqlite3* db) {
+  sql::Statement quick(db, "PRAGMA quick_check");
   const int rc = quick.step();
   if (rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT) return Check::Damaged;
   if (rc != SQLITE_ROW) return Check::Unwritable;
@@ -139,7 +141,7 @@ ProgressStore::Check ProgressStore::quickCheck() {
 void ProgressStore::checkDeeply() {
   if (!saving_ || deeplyChecked_) return;
   deeplyChecked_ = true;
-  if (quickCheck() != Check::Damaged) return;
+  if (quickCheck(db_) != Check::Damaged) return;
   moveAside(Check::Damaged);
   if (!movedTo_.empty() && openFile() == Check::Sound) {
     opened_ = Opened::MovedAside;
@@ -183,12 +185,8 @@ void ProgressStore::keepInMemory(bool copyFile) {
                            SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) != SQLITE_OK) {
       sql::api().close_v2(std::exchange(source, nullptr));
     }
-    if (source) {
-      std::swap(db_, source);
-      const bool sound = checkFile() == Check::Sound && quickCheck() == Check::Sound;
-      std::swap(db_, source);
-      if (!sound) sql::api().close_v2(std::exchange(source, nullptr));
-    }
+    if (source && (checkFile(source) != Check::Sound || quickCheck(source) != Check::Sound))
+      sql::api().close_v2(std::exchange(source, nullptr));
   }
   sql::api().open_v2(":memory:", &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (source) {

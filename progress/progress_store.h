@@ -28,6 +28,14 @@ enum class Opened {
   InMemory,    // nothing can be written: kept for this run only
 };
 
+// Lessons 1..12, pages 0..10 and sets 1..10, as read from a file or a page key.
+inline bool isLessonPage(int64_t lesson, int64_t page) {
+  return lesson >= 1 && lesson <= kLessonCount && page >= 0 && page < kPagesPerLesson;
+}
+inline bool isSet(int64_t lesson, int64_t set) {
+  return lesson >= 1 && lesson <= kLessonCount && set >= 1 && set <= kSetsPerLesson;
+}
+
 struct LessonPage {
   int lesson;  // 1..12
   int page;    // 0..10
@@ -101,8 +109,8 @@ class ProgressStore {
  private:
   enum class Check { Sound, Damaged, Newer, Unwritable };
   Check openFile();
-  Check checkFile();
-  Check quickCheck();
+  static Check checkFile(sqlite3* db);
+  static Check quickCheck(sqlite3* db);
   void moveAside(Check why);
   void keepInMemory(bool copyFile);
   template <typename Apply>

@@ -17,8 +17,7 @@ int twoDigits(const std::string& s, size_t at) {
 std::optional<LessonPage> lessonPageOfKey(const std::string& pageKey) {
   if (pageKey.size() != 5 || pageKey[0] != '*') return std::nullopt;
   const int lesson = twoDigits(pageKey, 1), page = twoDigits(pageKey, 3);
-  if (lesson < 1 || lesson > kLessonCount || page < 0 || page >= kPagesPerLesson)
-    return std::nullopt;
+  if (!isLessonPage(lesson, page)) return std::nullopt;
   return LessonPage{lesson, page};
 }
 

@@ -13,14 +13,6 @@ int64_t clampCount(int64_t n) {
   return std::clamp<int64_t>(n, 0, kCountCap);
 }
 
-bool validLesson(int lesson) {
-  return lesson >= 1 && lesson <= kLessonCount;
-}
-
-bool validSet(int lesson, int set) {
-  return validLesson(lesson) && set >= 1 && set <= kSetsPerLesson;
-}
-
 // One change: all of `apply` or nothing, committed before it returns.
 template <typename Apply>
 int transaction(sqlite3* db, Apply& apply) {
@@ -66,7 +58,7 @@ void ProgressStore::change(Apply apply) {
 }
 
 void ProgressStore::recordPageShown(LessonPage at) {
-  if (!validLesson(at.lesson) || at.page < 0 || at.page >= kPagesPerLesson) return;
+  if (!isLessonPage(at.lesson, at.page)) return;
   change([&](sqlite3* db) {
     int rc = sql::Statement(db,
                             "INSERT INTO position (id, lesson, page) VALUES (1, ?1, ?2) "
@@ -85,7 +77,7 @@ void ProgressStore::recordPageShown(LessonPage at) {
 }
 
 void ProgressStore::recordSetOpened(int lesson, int set) {
-  if (!validSet(lesson, set)) return;
+  if (!isSet(lesson, set)) return;
   change([&](sqlite3* db) {
     return sql::Statement(
                db,
@@ -98,7 +90,7 @@ void ProgressStore::recordSetOpened(int lesson, int set) {
 }
 
 void ProgressStore::recordDrillDone(int lesson, int set) {
-  if (!validSet(lesson, set)) return;
+  if (!isSet(lesson, set)) return;
   change([&](sqlite3* db) {
     return sql::Statement(db,
                           "INSERT INTO exercise_set (lesson, set_number, opened, drill_done) "
@@ -149,8 +141,7 @@ std::optional<LessonPage> ProgressStore::lastPage() const {
   sql::Statement q(db_, "SELECT lesson, page FROM position WHERE id = 1");
   if (q.step() != SQLITE_ROW) return std::nullopt;
   const int64_t lesson = q.integer(0), page = q.integer(1);
-  if (lesson < 1 || lesson > kLessonCount || page < 0 || page >= kPagesPerLesson)
-    return std::nullopt;
+  if (!isLessonPage(lesson, page)) return std::nullopt;
   return LessonPage{static_cast<int>(lesson), static_cast<int>(page)};
 }
 
@@ -173,7 +164,7 @@ std::vector<SetMark> ProgressStore::setMarks() const {
   sql::Statement q(db_, "SELECT lesson, set_number, opened, drill_done FROM exercise_set");
   while (q.step() == SQLITE_ROW) {
     const int64_t lesson = q.integer(0), set = q.integer(1);
-    if (lesson < 1 || lesson > kLessonCount || set < 1 || set > kSetsPerLesson) continue;
+    if (!isSet(lesson, set)) continue;
     SetMark& m = marks[static_cast<size_t>((lesson - 1) * kSetsPerLesson + set - 1)];
     m.opened = q.integer(2) != 0;
     m.drillDone = q.integer(3) != 0;

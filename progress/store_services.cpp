@@ -12,6 +12,9 @@ std::filesystem::path progressDirectory(const char* xdgDataHome, const char* hom
   return {};
 }
 
+namespace {
+
+// The user's data directory from the environment and the system clock.
 StoreServices systemServices() {
   StoreServices s;
   s.directory = [] { return progressDirectory(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")); };
@@ -23,14 +26,17 @@ StoreServices systemServices() {
   return s;
 }
 
-std::optional<StoreServices> chosenServices(bool turnedOff) {
-  if (turnedOff || progressOffInEnvironment()) return std::nullopt;
-  return systemServices();
-}
-
+// True when the environment asks for a run without the store.
 bool progressOffInEnvironment() {
   const char* v = std::getenv("TAVOKO_SEN_PROGRESO");
   return v && v[0] && std::strcmp(v, "0") != 0;
+}
+
+}  // namespace
+
+std::optional<StoreServices> chosenServices(bool turnedOff) {
+  if (turnedOff || progressOffInEnvironment()) return std::nullopt;
+  return systemServices();
 }
 
 }  // namespace progress

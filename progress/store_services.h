@@ -22,15 +22,9 @@ struct StoreServices {
 // so the store can never land in the working directory; with neither, the result is empty.
 std::filesystem::path progressDirectory(const char* xdgDataHome, const char* home);
 
-// The user's data directory from the environment and the system clock.
-StoreServices systemServices();
-
-// True when the environment asks for a run without the store (TAVOKO_SEN_PROGRESO set to
-// anything but empty or "0").
-bool progressOffInEnvironment();
-
-// The system's services, or none when the command line (`turnedOff`) or the environment
-// asks for a run without the store.
+// The system's services (the user's data directory from the environment, the system clock),
+// or none when the command line (`turnedOff`) or the environment (TAVOKO_SEN_PROGRESO set to
+// anything but empty or "0") asks for a run without the store.
 std::optional<StoreServices> chosenServices(bool turnedOff = false);
 
 }  // namespace progress

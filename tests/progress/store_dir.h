@@ -11,6 +11,7 @@
 
 #include "progress/progress_store.h"
 #include "progress/store_services.h"
+#include "support/temp_dir.h"
 
 namespace progress_testing {
 
@@ -100,9 +101,7 @@ inline std::string integrityOf(const fs::path& file) {
 
 // A dictionary in course text, CR LF lines.
 inline void writeDictionary(const fs::path& p, const std::vector<std::string>& lines) {
-  std::string s;
-  for (const auto& l : lines) s += l + "\r\n";
-  writeBytes(p, s);
+  writeBytes(p, testing_support::crlf(lines));
 }
 
 }  // namespace progress_testing
