@@ -3,8 +3,8 @@
 // title line (shown from its third character), item lines, and an end line "@@".
 #include <optional>
 #include <string>
-
 #include <vector>
+
 #include "text/data_file_names.h"
 
 namespace text {

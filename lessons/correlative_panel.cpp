@@ -134,4 +134,14 @@ void CorrelativePanel::showLookup() {
                           CorrelativeMeanings()[static_cast<size_t>(correlativeIndex(p, s))]);
 }
 
+void CorrelativePanel::showChosenPrefix() {
+  controls::setCourseText(prefixLabel(), prefixText(prefix_->itemIndex()));
+  showLookup();
+}
+
+void CorrelativePanel::showChosenSuffix() {
+  controls::setCourseText(suffixLabel(), suffixText(suffix_->itemIndex()));
+  showLookup();
+}
+
 }  // namespace lessons

@@ -44,6 +44,9 @@ class CorrelativePanel : public QFrame {
 
   // Sets word and meaning for the two current selections; nothing when one is missing.
   void showLookup();
+  // The chosen prefix (suffix) label from its group's index, then showLookup().
+  void showChosenPrefix();
+  void showChosenSuffix();
 
  private:
   controls::RadioGroup* prefix_;

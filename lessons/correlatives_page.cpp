@@ -51,15 +51,11 @@ CorrelativesPage::CorrelativesPage(QWidget* parent, controls::EventBoundary& bou
 }
 
 void CorrelativesPage::onPrefixChosen() {
-  controls::setCourseText(correlativePanel->prefixLabel(),
-                          prefixText(correlativePanel->prefixGroup()->itemIndex()));
-  correlativePanel->showLookup();
+  correlativePanel->showChosenPrefix();
 }
 
 void CorrelativesPage::onSuffixChosen() {
-  controls::setCourseText(correlativePanel->suffixLabel(),
-                          suffixText(correlativePanel->suffixGroup()->itemIndex()));
-  correlativePanel->showLookup();
+  correlativePanel->showChosenSuffix();
 }
 
 void CorrelativesPage::applyStartUp(const StartUp& startUp) {

@@ -1,8 +1,5 @@
 #include "lesson_file.h"
 
-#include <algorithm>
-#include <cstring>
-
 #include "text/data_file.h"
 
 namespace lessons {

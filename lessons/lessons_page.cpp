@@ -6,7 +6,6 @@
 
 #include "controls/qt_text.h"
 #include "controls/widgets.h"
-#include "correlatives.h"
 #include "lesson_file.h"
 #include "lesson_keys.h"
 #include "panel_rule.h"
@@ -170,16 +169,12 @@ void LessonsPage::onPrefixChosen() {
   auto* suf = correlativePanel->suffixGroup();
   if (suf->itemIndex() < 0 && state_.PageKey == "*0603") suf->setItemIndex(0);
   if (suf->itemIndex() < 0 && state_.PageKey == "*0605") suf->setItemIndex(4);
-  controls::setCourseText(correlativePanel->prefixLabel(),
-                          prefixText(correlativePanel->prefixGroup()->itemIndex()));
   // Without a suffix (only in a first set-up for page 10) word and meaning stay as they are.
-  correlativePanel->showLookup();
+  correlativePanel->showChosenPrefix();
 }
 
 void LessonsPage::onSuffixChosen() {
-  controls::setCourseText(correlativePanel->suffixLabel(),
-                          suffixText(correlativePanel->suffixGroup()->itemIndex()));
-  correlativePanel->showLookup();
+  correlativePanel->showChosenSuffix();
 }
 
 }  // namespace lessons

@@ -4,9 +4,6 @@
 # removed again whatever happens. Needs root (or sudo).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-deb=${1:-$(ls "$root"/build-package/tavoko_*.deb | head -1)}
-if [ "$(id -u)" -eq 0 ]; then sudo=(); else sudo=(sudo); fi
-export DEBIAN_FRONTEND=noninteractive
 
 if [ "${1:-}" = "--inside-x" ]; then
   # Polls for the window instead of waiting a fixed time: the class shows the program is
@@ -29,6 +26,10 @@ if [ "${1:-}" = "--inside-x" ]; then
   echo "tavoko: no window" >&2
   exit 1
 fi
+
+deb=${1:-$(ls "$root"/build-package/tavoko_*.deb | head -1)}
+if [ "$(id -u)" -eq 0 ]; then sudo=(); else sudo=(sudo); fi
+export DEBIAN_FRONTEND=noninteractive
 
 trap '"${sudo[@]}" apt-get remove -y -qq tavoko >/dev/null 2>&1 || true' EXIT
 "${sudo[@]}" apt-get update -qq

@@ -126,9 +126,8 @@ class KeyboardTest : public QObject {
   void ctrlTabAndCtrlDigitsChooseTheTabs() {
     ShownWindow f;
     auto* tabs = f.form->tabs;
-    f.form->typing()->pad->setFocus();  // from inside a text field too
     tabs->setCurrentIndex(6);
-    f.form->typing()->pad->setFocus();
+    f.form->typing()->pad->setFocus();           // from inside a text field too
     pressKey(Qt::Key_Tab, Qt::ControlModifier);  // after the last, the first
     QCOMPARE(tabs->currentIndex(), 0);
     pressKey(Qt::Key_Tab, Qt::ControlModifier);

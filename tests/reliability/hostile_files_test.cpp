@@ -53,7 +53,7 @@ class PipeRescue {
     timer->moveToThread(&thread_);
     QObject::connect(timer, &QTimer::timeout, timer, [this, timer] {
       timer->setInterval(20);
-      for (const char* file : kDataFiles) {
+      for (const char* file : app::kCheckedFiles) {
         const int fd = open(file, O_WRONLY | O_NONBLOCK);  // fails unless a reader waits
         if (fd >= 0) ++rescues, close(fd);
       }
@@ -275,7 +275,7 @@ class HostileFilesTest : public QObject {
       QSKIP("running as root, which reads a file without read permission anyway");
     WindowFixture f("", reader != Reader::StartUp);
     before(f, reader);
-    for (const char* file : kDataFiles)
+    for (const char* file : app::kCheckedFiles)
       if (reader == Reader::StartUp || file == std::string(fileOf(reader))) plant(kind, file);
     if (expect.pieces > 0)
       f.form->quiz()->setRandomSource(std::make_unique<ScriptedRandom>(kLinesOneToFive));

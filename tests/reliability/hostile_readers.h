@@ -16,11 +16,13 @@
 #include "dictionary/dictionary_line.h"
 #include "dictionary/dictionary_page.h"
 #include "exercises/exercises_page.h"
+#include "lessons/lesson_keys.h"
 #include "lessons/lessons_page.h"
 #include "quiz/quiz_page.h"
 #include "support/hostile_files.h"
 #include "support/window_fixture.h"
 #include "text/data_file.h"
+#include "text/data_file_names.h"
 
 namespace hostile {
 
@@ -47,11 +49,11 @@ using namespace testing_support;
 inline const char* fileOf(Reader r) {
   switch (r) {
     case Reader::Lessons:
-      return "leciono.txt";
+      return text::kLessonFileName;
     case Reader::Exercises:
-      return "ekzerco.txt";
+      return text::kExerciseFileName;
     default:
-      return "esppor.txt";
+      return text::kDictionaryFileName;
   }
 }
 
@@ -153,8 +155,8 @@ inline std::pair<QStringList, QString> observe(WindowFixture& f, Reader r) {
     }
     case Reader::StartUp: {
       for (const auto& m : f.platform.messages()) shown << checkOf(m);
-      const bool ran =
-          form->state().lessons.PageKey == "*I000" && !form->quiz()->answerGroup->isEnabled();
+      const bool ran = form->state().lessons.PageKey == lessons::kFirstPageKey &&
+                       !form->quiz()->answerGroup->isEnabled();
       shown << (ran ? "create ran" : "create ended");
       return {shown, QString("%1 end requests").arg(f.platform.endRequests)};
     }
@@ -165,7 +167,7 @@ inline std::pair<QStringList, QString> observe(WindowFixture& f, Reader r) {
 // Good files again: the reader's next action works and reports nothing.
 inline void checkRecovery(WindowFixture& f, Reader r) {
   const size_t shownBefore = f.platform.shown.size();
-  for (const char* file : kDataFiles) replace(file, good(file));
+  for (const char* file : app::kCheckedFiles) replace(file, good(file));
   auto* form = f.form.get();
   switch (r) {
     case Reader::Lessons:

@@ -11,22 +11,25 @@
 
 #include "exercises/exercise_file.h"
 #include "lessons/lesson_file.h"
+#include "lessons/lesson_keys.h"
 #include "lookup/lesson_words.h"
 #include "lookup/word_analyser.h"
 #include "lookup/word_forms.h"
 #include "text/course_text.h"
 #include "text/data_file.h"
+#include "text/two_digits.h"
 
 namespace {
 
 const std::string kData = TAVOKO_DATA_DIR;
 
-std::string two(int n) {
-  return (n < 10 ? "0" : "") + std::to_string(n);
+std::string lessonKey(int lesson, int page) {
+  return lessons::PageKey(text::twoDigits(lesson), text::twoDigits(page));
 }
 
-std::string lessonKey(int lesson, int page) {
-  return "*" + two(lesson) + two(page);
+// A reading page is one whose first title begins "Leitura".
+bool isReadingPage(const lessons::PageScan& page) {
+  return !page.titles.empty() && page.titles.front().starts_with("Leitura");
 }
 
 // Lesson 6 keeps its vocabulary on page 9: page 10 is the correlative table.
@@ -153,8 +156,7 @@ TEST(ShippedCoverage, EveryVocabularyAndGlossaryWordIsADictionaryHead) {
     };
     for (int p = 0; p <= 10; ++p) {
       const auto reading = lessons::scanLessonPage(lessonLines, lessonKey(l, p));
-      if (!reading.titles.empty() && reading.titles.front().rfind("Leitura", 0) == 0)
-        glossary(lessonKey(l, p) + " reading page", reading.textLines);
+      if (isReadingPage(reading)) glossary(lessonKey(l, p) + " reading page", reading.textLines);
     }
     for (int s = 1; s <= 10; ++s) {
       const auto set = exerciseSet(l, s);
@@ -311,7 +313,7 @@ std::vector<Use> wordsUsed(const std::vector<std::string>& lessonLines, int less
   for (int p = 0; p <= 10; ++p) {
     const std::string key = lessonKey(lesson, p);
     const auto page = lessons::scanLessonPage(lessonLines, key);
-    const bool reading = !page.titles.empty() && page.titles.front().rfind("Leitura", 0) == 0;
+    const bool reading = isReadingPage(page);
     for (const auto& written : page.textLines) {
       const std::string line = withoutNumeralEndings(written);
       if (showsPieces(line)) continue;
@@ -348,7 +350,7 @@ TEST(ShippedCoverage, EveryWordALessonUsesIsOnAVocabularyPageByThen) {
       missing += " " + text::toUtf8(folded) + " (" + use.where + ")";
     }
     if (!reported.empty())
-      ADD_FAILURE() << "lesson " << two(l) << ": " << reported.size()
+      ADD_FAILURE() << "lesson " << text::twoDigits(l) << ": " << reported.size()
                     << " words on no vocabulary page up to it:" << missing;
   }
   EXPECT_GT(words, 5000);
@@ -373,7 +375,7 @@ TEST(ShippedCoverage, EveryExerciseReadingIsFollowedByComprehensionQuestions) {
       }
       int questions = 0;
       for (size_t i = 0; i < next.items.size(); i += 2)
-        if (next.items[i].compare(0, prefix.size(), prefix) == 0) ++questions;
+        if (next.items[i].starts_with(prefix)) ++questions;
       EXPECT_GE(questions, 3) << key << ": the drill " << lessonKey(l, s + 1) << " has "
                               << questions << " questions beginning \"" << prefix << "\"";
     }
@@ -387,9 +389,10 @@ TEST(ShippedCoverage, EveryLessonHasAReadingPage) {
     bool reading = false;
     for (int p = 0; p <= 10 && !reading; ++p) {
       const auto page = lessons::scanLessonPage(lessonLines, lessonKey(l, p));
-      reading = !page.titles.empty() && page.titles.front().rfind("Leitura", 0) == 0;
+      reading = isReadingPage(page);
     }
-    EXPECT_TRUE(reading) << "lesson " << two(l) << ": no page whose title begins \"Leitura\"";
+    EXPECT_TRUE(reading) << "lesson " << text::twoDigits(l)
+                         << ": no page whose title begins \"Leitura\"";
   }
 }
 

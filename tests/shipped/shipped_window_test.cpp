@@ -86,11 +86,8 @@ class ShippedWindowTest : public QObject {
   void aQuizRoundOnTheShippedDictionary() {
     // Each row shows what its drawn line holds; a draw of 0 (no such line) leaves its slot
     // empty, which the rules allow, so the check follows the draws whatever the seed gives.
-    std::vector<std::string> lines{""};
-    {
-      text::DataFile file("esppor.txt");
-      for (std::string line; file.readLine(line);) lines.push_back(line);
-    }
+    std::vector<std::string> lines = text::readAllLines("esppor.txt");
+    lines.insert(lines.begin(), "");  // line n at index n
     auto* quiz = form_->quiz();
     auto recorder = std::make_unique<RecordingRandom>(platform_.seed);
     RecordingRandom* draws = recorder.get();

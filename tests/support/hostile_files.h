@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "text/data_file_names.h"
 #include "window_fixture.h"
 
 namespace testing_support {
@@ -37,8 +38,6 @@ enum class Kind {
   Device,     // a link to a character device
 };
 
-inline const char* const kDataFiles[3] = {"ekzerco.txt", "leciono.txt", "esppor.txt"};
-
 inline std::string lines(const std::vector<std::string>& utf8, const std::string& end,
                          bool lastEnded = true) {
   std::string s;
@@ -50,9 +49,9 @@ inline std::string lines(const std::vector<std::string>& utf8, const std::string
 }
 
 inline const std::vector<std::string>& goodLines(const std::string& file) {
-  return file == "leciono.txt"   ? fixtureLessons()
-         : file == "ekzerco.txt" ? fixtureExercises()
-                                 : fixtureDictionary();
+  return file == text::kLessonFileName     ? fixtureLessons()
+         : file == text::kExerciseFileName ? fixtureExercises()
+                                           : fixtureDictionary();
 }
 
 inline std::string good(const std::string& file) {
@@ -92,11 +91,11 @@ inline std::string markerLines() {
 }
 
 inline std::string cutOff(const std::string& file) {
-  if (file == "leciono.txt")
+  if (file == text::kLessonFileName)
     return lines(
         {"*I000", "-x-Bonvenon", "Informoj, paĝo 0", "@", "*0100", "-x-Leciono unu", "Unua paĝo"},
         "\r\n", false);
-  if (file == "ekzerco.txt")
+  if (file == text::kExerciseFileName)
     return lines({"*0101", "*D", "T:Drilo unu", "D1", "R1", "D2", "R2", "D3", "R3", "@@", "*0102",
                   "*L", "T:Legado", "  Unua linio"},
                  "\r\n", false);
@@ -106,11 +105,11 @@ inline std::string cutOff(const std::string& file) {
 }
 
 inline std::string anyOrder(const std::string& file) {
-  if (file == "leciono.txt")
+  if (file == text::kLessonFileName)
     return lines({"@", "-x-Falsa", "*", "x*0100", "*0100 ŝlosilo", "*0101", "-x-Dua", "teksto",
                   " @ ne fino", "-x-Tria", "@", "-x-Post", "ne montrata"},
                  "\r\n");
-  if (file == "ekzerco.txt")
+  if (file == text::kExerciseFileName)
     return lines({"@@",    "*L",    "T:sen ŝlosilo",
                   "@@",           // no key
                   "*0102", "@@",  // no kind
@@ -170,7 +169,7 @@ inline void plant(Kind kind, const std::string& file) {
     case Kind::CutOff:
       return replace(file, cutOff(file));
     case Kind::LongDrill:
-      return replace(file, file == "ekzerco.txt" ? longDrill() : good(file));
+      return replace(file, file == text::kExerciseFileName ? longDrill() : good(file));
     case Kind::AnyOrder:
       return replace(file, anyOrder(file));
     case Kind::Fifo:
