@@ -3,10 +3,9 @@
 // edit of the field run the change handler; a selection made by the program runs none.
 // Typing leaves no entry selected (item index -1).
 #include <QComboBox>
-#include <functional>
-
 #include <string>
 #include <vector>
+
 #include "event_boundary.h"
 
 namespace controls {

@@ -1,7 +1,6 @@
 #pragma once
 // A drawn die showing one of six faces; a click runs its handler.
 #include <QWidget>
-#include <functional>
 
 #include "event_boundary.h"
 

@@ -4,10 +4,9 @@
 // item that is already selected runs nothing. At most one item shows checked: the one at
 // the index.
 #include <QGroupBox>
-#include <functional>
-
 #include <string>
 #include <vector>
+
 #include "event_boundary.h"
 
 class QButtonGroup;

@@ -4,7 +4,6 @@
 // number, also one made by the program, runs the change handler at once; a step beyond
 // a bound or setting the shown value runs nothing. Holding a button repeats the step.
 #include <QSpinBox>
-#include <functional>
 
 #include "event_boundary.h"
 

@@ -2,13 +2,9 @@
 // Small builders shared by the pages: colours, coloured panels, children with form names;
 // with them the fonts, the course-text labels and the lazily drawn icons.
 #include <QColor>
-#include <QFont>
 #include <QFrame>
-#include <QIcon>
-#include <QLabel>
 #include <QRect>
-#include <QStyle>
-#include <string>
+#include <utility>
 
 #include "course_labels.h"
 #include "fonts.h"

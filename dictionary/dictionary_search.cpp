@@ -8,8 +8,6 @@ namespace dictionary {
 
 namespace {
 
-const std::string kArrows = "\xBB\xBB\xBB ";  // "»»» "
-
 inline char foldChar(char c) {
   return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
 }
@@ -86,8 +84,8 @@ std::vector<SearchEntry> FindOccurrences(const std::string& searchText, Language
       if (esperanto) {
         entries.push_back({f.head, kArrows + f.middle + f.translation, separatorLine()});
       } else {
-        entries.push_back(
-            {f.translation, kArrows + kArrows + f.middle + " " + f.head, separatorLine()});
+        entries.push_back({f.translation, std::string(kArrows) + kArrows + f.middle + " " + f.head,
+                           separatorLine()});
       }
       if (static_cast<int>(entries.size()) > kOccurrenceLimit) return entries;
     }

@@ -10,6 +10,9 @@ namespace dictionary {
 
 inline constexpr int kOccurrenceLimit = 100;  // a pass stops after hit limit + 1
 
+// Starts a hit's second line, before the word class and translation: "»»» ".
+inline constexpr const char* kArrows = "\xBB\xBB\xBB ";
+
 enum class Language { Esperanto, Portuguese };
 
 // The lines one hit appends to its view.

@@ -1,7 +1,5 @@
 #include "dictionary_index.h"
 
-#include <algorithm>
-
 #include "text/data_file.h"
 #include "text/substring.h"
 #include "word_forms.h"
@@ -10,13 +8,9 @@ namespace lookup {
 
 namespace {
 
-// The trimmed head, positions 1..p-2, in lower case, built into `key`.
-void foldedHead(const std::string& line, long long p, std::string& key) {
-  key.clear();
-  size_t b = 0, e = static_cast<size_t>(std::clamp<long long>(p - 2, 0, ssize(line)));
-  while (b < e && static_cast<unsigned char>(line[b]) <= 0x20) ++b;
-  while (e > b && static_cast<unsigned char>(line[e - 1]) <= 0x20) --e;
-  key.assign(lowerCase(std::string_view(line).substr(b, e - b)));
+// The trimmed head, positions 1..p-2, in lower case.
+std::string foldedHead(const std::string& line, long long p) {
+  return lowerCase(text::trim(text::copy(line, 1, p - 2)));
 }
 
 }  // namespace
@@ -25,10 +19,10 @@ DictionaryIndex DictionaryIndex::read(const std::string& fileName) {
   DictionaryIndex index;
   text::DataFile file(fileName);
   dictionary::MarkerPositions markers;
-  std::string line, key;
+  std::string line;
   while (file.readLine(line)) {
     dictionary::updateMarkers(line, markers);
-    foldedHead(line, markers.percentAt, key);
+    const std::string key = foldedHead(line, markers.percentAt);
     if (key.empty()) continue;  // found by no word
     const auto at = static_cast<int32_t>(index.lines_.size());
     index.lines_.push_back({static_cast<uint32_t>(index.text_.size()),

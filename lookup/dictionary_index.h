@@ -28,7 +28,6 @@ class DictionaryIndex {
   bool contains(const std::string& foldedHead) const { return byHead_.count(foldedHead) != 0; }
   // The lines of a head, in file order; none when the dictionary lacks it.
   std::vector<LookupEntry> entries(const std::string& foldedHead) const;
-  size_t headCount() const { return byHead_.size(); }
 
  private:
   struct Line {

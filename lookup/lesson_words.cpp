@@ -1,21 +1,24 @@
 #include "lesson_words.h"
 
+#include <algorithm>
+#include <fstream>
+
+#include "text/course_text.h"
+#include "text/io_error.h"
 #include "word_forms.h"
 #include "word_lookup.h"
 
 namespace lookup {
 
 namespace {
-constexpr std::string_view kDash = "\x97";  // — in course text
+constexpr std::string_view kDialogueDash = "\x97 ";  // "— " in course text
 constexpr std::string_view kSpacedDash = " \x97 ";
 }  // namespace
 
 std::vector<std::string> esperantoWords(std::string_view line) {
   if (!line.starts_with("  ")) return {};
-  line.remove_prefix(line.find_first_not_of(' ') == std::string_view::npos
-                         ? line.size()
-                         : line.find_first_not_of(' '));
-  if (line.starts_with(kDash) && line.substr(1).starts_with(" ")) line.remove_prefix(2);
+  line.remove_prefix(std::min(line.find_first_not_of(' '), line.size()));
+  if (line.starts_with(kDialogueDash)) line.remove_prefix(kDialogueDash.size());
   const size_t dash = line.find(kSpacedDash);
   if (dash == std::string_view::npos) return {};
   line = line.substr(0, dash);
@@ -29,7 +32,6 @@ std::vector<std::string> esperantoWords(std::string_view line) {
       continue;
     }
     while (i < line.size() && !isLetter(static_cast<unsigned char>(line[i])) && line[i] != '(') ++i;
-    if (i < line.size() && line[i] == '(') continue;
     const size_t from = i;
     while (i < line.size() && isLetter(static_cast<unsigned char>(line[i]))) ++i;
     if (i > from) words.emplace_back(line.substr(from, i - from));
@@ -48,6 +50,13 @@ void measureLine(WordLookup& lookup, std::string_view line, Coverage& coverage) 
     ++coverage.found;
     coverage.heads[foldWord(w)] = std::move(r.heads);
   }
+}
+
+void measureFile(WordLookup& lookup, const std::filesystem::path& source, Coverage& coverage) {
+  std::ifstream in(source, std::ios::binary);
+  if (!in) throw text::IoError("cannot read " + source.string());
+  for (std::string utf8; std::getline(in, utf8);)
+    measureLine(lookup, text::fromUtf8(utf8), coverage);
 }
 
 }  // namespace lookup

@@ -2,6 +2,7 @@
 // The Esperanto words of lesson text, for measuring how many the look-up finds. An
 // example line is indented by two blanks and holds " — ": its Esperanto is the part
 // before that dash (after a dialogue's leading "— "); other lines are Portuguese prose.
+#include <filesystem>
 #include <map>
 #include <string>
 #include <string_view>
@@ -25,5 +26,8 @@ struct Coverage {
 
 // Looks up every Esperanto word of the line; throws text::IoError as the look-up does.
 void measureLine(WordLookup& lookup, std::string_view line, Coverage& coverage);
+// The same for every line of a lesson source (UTF-8); throws text::IoError also when the
+// file cannot be read.
+void measureFile(WordLookup& lookup, const std::filesystem::path& source, Coverage& coverage);
 
 }  // namespace lookup

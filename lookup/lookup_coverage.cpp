@@ -4,7 +4,6 @@
 // missed, most frequent first; with --heads also every word found and its heads.
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -23,12 +22,7 @@ int main(int argc, char** argv) {
   lookup::WordLookup words(argv[first]);
   lookup::Coverage cover;
   try {
-    for (int a = first + 1; a < argc; ++a) {
-      std::ifstream in(argv[a], std::ios::binary);
-      if (!in) throw text::IoError(std::string("cannot read ") + argv[a]);
-      for (std::string utf8; std::getline(in, utf8);)
-        lookup::measureLine(words, text::fromUtf8(utf8), cover);
-    }
+    for (int a = first + 1; a < argc; ++a) lookup::measureFile(words, argv[a], cover);
   } catch (const text::IoError& e) {
     std::fprintf(stderr, "%s\n", e.what());
     return 1;

@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "controls/qt_text.h"
 #include "controls/widgets.h"

@@ -6,7 +6,7 @@ namespace {
 
 constexpr unsigned char kCapitalH = 0xA6, kSmallH = 0xB6;  // Ĥ ĥ
 constexpr unsigned char kCapitalJ = 0xAC, kSmallJ = 0xBC;  // Ĵ ĵ
-constexpr unsigned char kTimes = 0xD7, kDivide = 0xF7;
+constexpr unsigned char kTimes = 0xD7;
 
 unsigned char lower(unsigned char c) {
   if (c >= 'A' && c <= 'Z') return static_cast<unsigned char>(c + 32);
@@ -18,12 +18,6 @@ unsigned char lower(unsigned char c) {
 }
 
 }  // namespace
-
-bool isLetter(unsigned char c) {
-  if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) return true;
-  if (c == kCapitalH || c == kSmallH || c == kCapitalJ || c == kSmallJ) return true;
-  return c >= 0xC0 && c != kTimes && c != kDivide;
-}
 
 std::string lowerCase(std::string_view text) {
   std::string out(text);

@@ -4,9 +4,13 @@
 #include <string>
 #include <string_view>
 
+#include "text/course_text.h"
+
 namespace lookup {
 
-bool isLetter(unsigned char c);
+inline bool isLetter(unsigned char c) {
+  return text::isCourseLetter(c);
+}
 
 // Every byte in lower case, nothing taken away: the index's keys ("-ej-", "ĉu ne?").
 std::string lowerCase(std::string_view text);

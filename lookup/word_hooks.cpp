@@ -1,6 +1,5 @@
 #include "word_hooks.h"
 
-#include <QContextMenuEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
@@ -42,17 +41,6 @@ Found wordInField(QLineEdit* field, const QPoint& pos) {
           field->mapToGlobal(QPoint(pos.x(), field->height()))};
 }
 
-// Where the text cursor stands, for a menu opened without a pointer position.
-QPoint textCursorPoint(QWidget* view) {
-  if (auto* edit = qobject_cast<QPlainTextEdit*>(view)) return edit->cursorRect().center();
-  auto* field = static_cast<QLineEdit*>(view);
-  // The field's own margins are a few pixels; the position maps back to the cursor.
-  const QString before = field->text().left(field->cursorPosition());
-  return {field->fontMetrics().horizontalAdvance(before) + 2, field->height() / 2};
-}
-
-constexpr const char* kMenuPosition = "lookupMenuPosition";
-
 }  // namespace
 
 QString wordAround(const QString& text, int at, int* start) {
@@ -71,14 +59,11 @@ QString wordAround(const QString& text, int at, int* start) {
 
 WordLookupHooks::WordLookupHooks(QWidget* window, controls::EventBoundary& boundary,
                                  WordLookup& words, LookupPopup::OpenHead openHead)
-    : QObject(window),
-      boundary_(boundary),
-      words_(words),
-      window_(window),
-      openHead_(std::move(openHead)) {}
+    : QObject(window), boundary_(boundary), words_(words), openHead_(std::move(openHead)) {}
 
 LookupPopup* WordLookupHooks::popup() {
-  if (!popup_) popup_ = new LookupPopup(window_, boundary_, openHead_);
+  // On the window, the hooks' parent.
+  if (!popup_) popup_ = new LookupPopup(static_cast<QWidget*>(parent()), boundary_, openHead_);
   return popup_;
 }
 
@@ -93,12 +78,9 @@ void WordLookupHooks::attach(QLineEdit* field) {
 }
 
 void WordLookupHooks::addMenuEntry(QWidget* view) {
-  // The entry looks up the word where the menu was asked for (the event filter notes the
-  // place), or at the text cursor for a menu built otherwise.
-  controls::extendContextMenu(view, [this, view](QMenu& menu) {
-    const QVariant asked = view->property(kMenuPosition);
-    view->setProperty(kMenuPosition, QVariant());
-    const QPoint pos = asked.isValid() ? asked.toPoint() : textCursorPoint(view);
+  // The entry looks up the word where the menu was opened: under the pointer, or at the
+  // text cursor for a menu opened from the keyboard.
+  controls::extendContextMenu(view, [this, view](QMenu& menu, const QPoint& pos) {
     QAction* entry = menu.addAction(QString::fromUtf8(kMenuEntry));
     connect(entry, &QAction::triggered, this, [this, guard = QPointer<QWidget>(view), pos] {
       if (guard) lookUpLater(guard, pos);
@@ -107,21 +89,16 @@ void WordLookupHooks::addMenuEntry(QWidget* view) {
 }
 
 bool WordLookupHooks::eventFilter(QObject* watched, QEvent* event) {
-  const QEvent::Type type = event->type();
-  if (type != QEvent::MouseButtonDblClick && type != QEvent::ContextMenu) return false;
+  if (event->type() != QEvent::MouseButtonDblClick) return false;
+  const auto* mouse = static_cast<QMouseEvent*>(event);
+  if (mouse->button() != Qt::LeftButton) return false;
   QWidget* target = qobject_cast<QWidget*>(watched);
   // The viewport's view, for a scrolling one.
   if (auto* view = qobject_cast<QPlainTextEdit*>(target ? target->parentWidget() : nullptr);
       view && view->viewport() == target)
     target = view;
-  if (!target) return false;
-  if (type == QEvent::ContextMenu) {
-    target->setProperty(kMenuPosition, static_cast<QContextMenuEvent*>(event)->pos());
-  } else if (const auto* mouse = static_cast<QMouseEvent*>(event);
-             mouse->button() == Qt::LeftButton) {
-    lookUpLater(target, mouse->position().toPoint());
-  }
-  return false;  // the view selects the word, or opens its menu, as it always does
+  if (target) lookUpLater(target, mouse->position().toPoint());
+  return false;  // the view selects the word as it always does
 }
 
 void WordLookupHooks::lookUpLater(QWidget* view, const QPoint& pos) {

@@ -27,10 +27,6 @@ class WordLookupHooks : public QObject {
   void attach(QPlainTextEdit* view);
   void attach(QLineEdit* field);
 
-  // Looks up the word at `pos` (the viewport's coordinates for a scrolling view) inside
-  // the event boundary: a dictionary that cannot be read is reported as a search's is.
-  void lookUpAt(QWidget* view, const QPoint& pos);
-
   // Made on first use, so that the window opens without it.
   LookupPopup* popup();
 
@@ -39,11 +35,13 @@ class WordLookupHooks : public QObject {
 
  private:
   void lookUpLater(QWidget* view, const QPoint& pos);
+  // Looks up the word at `pos` (the viewport's coordinates for a scrolling view) inside
+  // the event boundary: a dictionary that cannot be read is reported as a search's is.
+  void lookUpAt(QWidget* view, const QPoint& pos);
   void addMenuEntry(QWidget* view);
 
   controls::EventBoundary& boundary_;
   WordLookup& words_;
-  QWidget* window_;
   LookupPopup::OpenHead openHead_;
   LookupPopup* popup_ = nullptr;
 };

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <system_error>
 
+#include "dictionary/dictionary_search.h"
 #include "word_analyser.h"
 
 namespace lookup {
@@ -49,7 +50,7 @@ std::vector<std::string> popupLines(const LookupResult& result) {
   std::vector<std::string> lines;
   for (const auto& e : result.entries) {
     lines.push_back(e.head);
-    lines.push_back("\xBB\xBB\xBB " + e.middle + e.translation);
+    lines.push_back(dictionary::kArrows + e.middle + e.translation);
   }
   return lines;
 }

@@ -9,11 +9,10 @@ bool isEsperantoLetter(char c) {
   return text::withoutSign(c) != c;
 }
 
+// The course's letters, digits, and the other Windows-1252 letters: Š Œ Ž š œ ž Ÿ, ª º.
 bool isLetter(char c) {
   const auto b = static_cast<unsigned char>(c);
-  if ((b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z') || (b >= '0' && b <= '9')) return true;
-  if (isEsperantoLetter(c)) return true;
-  // Windows-1252 letters: Š Œ Ž š œ ž Ÿ, ª º, and the Latin-1 letters but × and ÷.
+  if (text::isCourseLetter(b) || (b >= '0' && b <= '9')) return true;
   switch (b) {
     case 0x8A:
     case 0x8C:
@@ -26,7 +25,7 @@ bool isLetter(char c) {
     case 0xBA:
       return true;
     default:
-      return b >= 0xC0 && b != 0xD7 && b != 0xF7;
+      return false;
   }
 }
 

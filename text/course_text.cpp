@@ -139,6 +139,13 @@ char withoutSign(char letter) {
   return letter;
 }
 
+bool isCourseLetter(unsigned char byte) {
+  if ((byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z')) return true;
+  // Ĥ ĥ Ĵ ĵ sit below 0xC0; the other Esperanto letters among the Latin-1 ones above it.
+  if (byte == 0xA6 || byte == 0xB6 || byte == 0xAC || byte == 0xBC) return true;
+  return byte >= 0xC0 && byte != 0xD7 && byte != 0xF7;
+}
+
 std::string upperCase(std::string_view course) {
   std::string out(course);
   for (char& c : out) {

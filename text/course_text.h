@@ -32,6 +32,10 @@ char withSign(char base);
 // The reverse: the letter without its sign for the twelve Esperanto letters.
 char withoutSign(char letter);
 
+// A letter of the course's words: the ASCII letters, the twelve Esperanto letters, and
+// every byte from 0xC0 on but × and ÷.
+bool isCourseLetter(unsigned char byte);
+
 // Upper case with the Windows-1252 case mapping applied to course bytes: ĉ ĝ ŝ ŭ get
 // their capitals, while ĥ and ĵ (¶ and ¼ in that mapping) stay small.
 std::string upperCase(std::string_view course);

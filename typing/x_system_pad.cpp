@@ -38,16 +38,22 @@ void XSystemPad::apply(QTextCursor& cursor, const text::CaretEdit& edit) {
   cursor.insertText(controls::toQt(edit.insert));
 }
 
-void XSystemPad::insertTypedText(const QString& typed) {
-  if (!on_) return KeyTextPad::insertTypedText(typed);
+void XSystemPad::editAtCaret(const std::function<void(QTextCursor&)>& body) {
   editing_ = true;
   QTextCursor c = textCursor();
   c.beginEditBlock();
-  c.removeSelectedText();
-  for (char k : controls::fromQt(typed)) apply(c, typing_.type(characterBefore(c), k));
+  body(c);
   c.endEditBlock();
   setTextCursor(c);
   editing_ = false;
+}
+
+void XSystemPad::insertTypedText(const QString& typed) {
+  if (!on_) return KeyTextPad::insertTypedText(typed);
+  editAtCaret([&](QTextCursor& c) {
+    c.removeSelectedText();
+    for (char k : controls::fromQt(typed)) apply(c, typing_.type(characterBefore(c), k));
+  });
   ensureCursorVisible();
 }
 
@@ -55,15 +61,10 @@ bool XSystemPad::takeEditingKey(QKeyEvent* event) {
   if (!on_ || event->key() != Qt::Key_Backspace ||
       (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
     return false;
-  QTextCursor c = textCursor();
+  const QTextCursor c = textCursor();
   const auto back = c.hasSelection() ? std::nullopt : typing_.backspace(characterBefore(c));
   if (!back) return false;
-  editing_ = true;
-  c.beginEditBlock();
-  apply(c, *back);
-  c.endEditBlock();
-  setTextCursor(c);
-  editing_ = false;
+  editAtCaret([&](QTextCursor& at) { apply(at, *back); });
   return true;
 }
 

@@ -2,6 +2,8 @@
 // The typing pad with x-system typing that the learner switches on: "cx" typed becomes
 // "ĉ", a second x gives "cx" back, and Backspace right after a conversion leaves the pair.
 // Off, the pad types as any key field does.
+#include <functional>
+
 #include "controls/key_input.h"
 #include "text/x_system.h"
 
@@ -20,6 +22,8 @@ class XSystemPad : public controls::KeyTextPad {
 
  private:
   void apply(QTextCursor& cursor, const text::CaretEdit& edit);
+  // Our own edit at the caret, one undo step: its caret and text signals keep the conversion.
+  void editAtCaret(const std::function<void(QTextCursor&)>& body);
 
   text::XSystemTyping typing_;
   bool on_ = false;

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "lookup/lesson_words.h"
 #include "lookup/word_lookup.h"
@@ -105,11 +104,8 @@ TEST(ShippedLookup, WordsOfTheCourseTextsFindTheirHeads) {
 TEST(ShippedLookup, FindsNearlyEveryEsperantoWordOfTheLessons) {
   lookup::WordLookup words(kDictionary);
   lookup::Coverage cover;
-  for (const auto& entry : std::filesystem::directory_iterator(kLessons)) {
-    std::ifstream in(entry.path(), std::ios::binary);
-    for (std::string utf8; std::getline(in, utf8);)
-      lookup::measureLine(words, text::fromUtf8(utf8), cover);
-  }
+  for (const auto& entry : std::filesystem::directory_iterator(kLessons))
+    lookup::measureFile(words, entry.path(), cover);
   ASSERT_GT(cover.words, 3000);
   std::string missed;
   for (const auto& [word, count] : cover.missed)

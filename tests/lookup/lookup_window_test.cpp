@@ -177,7 +177,7 @@ class LookupWindowTest : public QObject {
     showLessonPage(f);
     std::remove("esppor.txt");
     doubleClick(f.form->lessons()->lessonView, "hundojn");
-    QTest::qWait(20);
+    QTRY_COMPARE(f.platform.errors().size(), size_t(1));
     QVERIFY(!popupOf(f)->isVisible());
     auto* d = f.form->dictionary();
     d->searchField->setText("hundo");
@@ -213,7 +213,7 @@ class LookupWindowTest : public QObject {
     // offscreen platform closes every pop-up while the window's activation settles.
     menu->setAttribute(Qt::WA_DeleteOnClose, false);
     menu->close();
-    QTest::qWait(20);
+    QTest::qWait(20);  // the settling shows no state to poll; a pop-up opened before it closes
     entry->trigger();
     QTRY_VERIFY(popupOf(f)->isVisible());
     QCOMPARE(popupOf(f)->head(), "iri");
