@@ -2,12 +2,16 @@
 
 #include "answer_score.h"
 
+#include <QKeyEvent>
 #include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRadioButton>
 #include <QStyle>
 
+#include "controls/announcer.h"
 #include "controls/clocks.h"
+#include "controls/qt_text.h"
 #include "controls/widgets.h"
 
 namespace quiz {
@@ -125,6 +129,7 @@ void QuizPage::buildOptionRows(const QFont& course, const QFont& bold) {
       std::vector<std::string>{"1.", "2.", "3.", "4.", "5."});
   answerGroup->setItemFont(bold);
   answerGroup->setAccessibleName("Respondoj");
+  answerGroup->setArrowsChoose(false);  // an answer is final: the arrows only look
   answerGroup->alignRows(top + 16, rowH);  // each item level with its option (Label4 ...)
   const char* optionNames[kSlots] = {"Label4", "Label5", "Label118", "Label119", "Label120"};
   const char* revealNames[kSlots] = {"Label121", "Label122", "Label123", "Label124", "Label125"};
@@ -134,6 +139,7 @@ void QuizPage::buildOptionRows(const QFont& course, const QFont& bold) {
                                  colors::kBlack);
     reveals[r] = controls::label(this, revealNames[r], QRect(66, y + 26, 318, 18), "", course,
                                  colors::kNavy);
+    options[r]->setBuddy(answerGroup->button(static_cast<int>(r)));
   }
 }
 
@@ -174,10 +180,36 @@ void QuizPage::showRound(const QuizRound& round) {
     controls::setCourseText(options[r], round.options[r]);
     controls::setCourseText(reveals[r], round.reveals[r]);
   }
+  nameAnswers();
   answerGroup->setEnabled(true);
   answerGroup->clearSelection();
   ++state_.RoundCount;
   for (QLabel* l : reveals) l->hide();
+  controls::announce(this, prompt->text());
+}
+
+void QuizPage::nameAnswers() {
+  for (size_t r = 0; r < kSlots; ++r) {
+    QRadioButton* item = answerGroup->button(static_cast<int>(r));
+    const QString option = options[r]->text();
+    item->setAccessibleName(option.isEmpty() ? item->text() : item->text() + " " + option);
+  }
+}
+
+QString QuizPage::scoreSentence() const {
+  return QString("Jen viaj rezultoj %1 en %2 (%3 %)")
+      .arg(rightCount->text(), roundCount->text(), percentage->text());
+}
+
+void QuizPage::keyPressEvent(QKeyEvent* event) {
+  const int row = event->key() - Qt::Key_1;
+  const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+  if (plain && row >= 0 && row < answerGroup->count() && answerGroup->isEnabled()) {
+    answerGroup->button(row)->setFocus(Qt::ShortcutFocusReason);
+    answerGroup->setItemIndex(row);
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void QuizPage::onAnswerChosen() {
@@ -193,6 +225,9 @@ void QuizPage::onAnswerChosen() {
   die->setFocus();
   answerGroup->setEnabled(false);
   for (QLabel* l : reveals) l->show();
+  controls::announce(this, (score.right ? QString("Tre bone!")
+                                        : controls::toQt(controls::courseLiteral("Ne ĝuste!"))) +
+                               " " + scoreSentence());
   if (onAnswered) onAnswered(score.right);
 }
 
