@@ -11,9 +11,9 @@ namespace review {
 enum class Grade { Again = 1, Hard = 2, Good = 3, Easy = 4 };
 
 using Weights = std::array<double, 21>;
-inline constexpr Weights kDefaultWeights = {
-    0.212,  1.2931, 2.3065, 8.2956, 6.4133, 0.8334, 3.0194, 0.001,  1.8722, 0.1666, 0.796,
-    1.4835, 0.0614, 0.2629, 1.6483, 0.6014, 1.8729, 0.5425, 0.0912, 0.0658, 0.1542};
+inline constexpr Weights kDefaultWeights = {0.212,  1.2931, 2.3065, 8.2956, 6.4133, 0.8334, 3.0194,
+                                            0.001,  1.8722, 0.1666, 0.796,  1.4835, 0.0614, 0.2629,
+                                            1.6483, 0.6014, 1.8729, 0.5425, 0.0912, 0.0658, 0.1542};
 
 inline constexpr double kMinStability = 0.001;
 inline constexpr double kMinDifficulty = 1.0;

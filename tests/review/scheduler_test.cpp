@@ -62,10 +62,10 @@ TEST(MemoryModel, StabilityAfterSuccessAndLapse) {
     double expected;
   };
   const Row rows[] = {
-      {5, 10, 10, Grade::Good, 32.026729},  {5, 10, 10, Grade::Hard, 23.246875},
-      {5, 10, 10, Grade::Easy, 51.253862},  {5, 10, 20, Grade::Good, 44.698234},
-      {8, 3, 3, Grade::Good, 7.037875},     {5, 10, 10, Grade::Again, 1.391987},
-      {8, 3, 3, Grade::Again, 0.677034},    {5, 100, 100, Grade::Again, 3.747287},
+      {5, 10, 10, Grade::Good, 32.026729},   {5, 10, 10, Grade::Hard, 23.246875},
+      {5, 10, 10, Grade::Easy, 51.253862},   {5, 10, 20, Grade::Good, 44.698234},
+      {8, 3, 3, Grade::Good, 7.037875},      {5, 10, 10, Grade::Again, 1.391987},
+      {8, 3, 3, Grade::Again, 0.677034},     {5, 100, 100, Grade::Again, 3.747287},
       {1, 0.5, 400, Grade::Again, 0.475864},  // held under S / e^(w17 w18)
   };
   for (const Row& r : rows) {
@@ -100,8 +100,8 @@ TEST(Schedule, IntervalRoundsToWholeDaysWithinTheMaximum) {
     double stability;
     int days;
   };
-  const Row rows[] = {{0.212, 1}, {1.49, 1}, {1.5, 2}, {10.4, 10}, {10.6, 11},
-                      {36499.6, 36500}, {1e7, 36500}};
+  const Row rows[] = {{0.212, 1}, {1.49, 1},        {1.5, 2},    {10.4, 10},
+                      {10.6, 11}, {36499.6, 36500}, {1e7, 36500}};
   for (const Row& r : rows)
     EXPECT_EQ(review::intervalDays(model, r.stability, settings), r.days) << r.stability;
   review::ScheduleSettings shortMax;
@@ -129,8 +129,8 @@ TEST(Schedule, NewCardsAndTheirNextReviews) {
   EXPECT_EQ(second.card.due, good.card.due + std::lround(s) * kSecondsPerDay);
 
   // A lapse of a card in review counts and brings the card back the same day.
-  const auto lapse = review::scheduleReview(model, second.card, Grade::Again,
-                                            second.card.due + kSecondsPerDay);
+  const auto lapse =
+      review::scheduleReview(model, second.card, Grade::Again, second.card.due + kSecondsPerDay);
   EXPECT_EQ(lapse.card.state, CardState::Relearning);
   EXPECT_EQ(lapse.card.lapses, 1);
   EXPECT_LT(lapse.card.stability, second.card.stability);
@@ -191,14 +191,14 @@ TEST(Schedule, SimulatedYearKeepsTheTargetRetention) {
     for (int64_t now = morning; now < morning + 12 * 3600; now += 3600) {
       for (CardMemory& c : cards) {
         if (c.state != CardState::New && c.due > now) continue;
-        const double p = c.state == CardState::New
-                             ? kKnownFromTheLesson
-                             : model.retrievability(
-                                   static_cast<double>((now - c.lastReview) / kSecondsPerDay),
-                                   c.stability);
+        const double p =
+            c.state == CardState::New
+                ? kKnownFromTheLesson
+                : model.retrievability(static_cast<double>((now - c.lastReview) / kSecondsPerDay),
+                                       c.stability);
         const bool right = chance() < p;
-        const auto r = review::scheduleReview(model, c, right ? Grade::Good : Grade::Again, now,
-                                              settings);
+        const auto r =
+            review::scheduleReview(model, c, right ? Grade::Good : Grade::Again, now, settings);
         if (r.elapsedDays >= 1) {
           ++asked;
           recalled += right;
@@ -212,11 +212,11 @@ TEST(Schedule, SimulatedYearKeepsTheTargetRetention) {
     if (day >= days - 30) lastMonthMax = std::max(lastMonthMax, load);
   }
   const double retention = 100.0 * static_cast<double>(recalled) / static_cast<double>(asked);
-  std::printf("simulated year: %zu cards, %lld reviews after a day or more, retention %.2f %%, "
-              "reviews a day: mean %.1f, max %lld, max of the last 30 days %lld\n",
-              cards.size(), static_cast<long long>(asked), retention,
-              static_cast<double>(totalLoad) / days, static_cast<long long>(maxLoad),
-              static_cast<long long>(lastMonthMax));
+  std::printf(
+      "simulated year: %zu cards, %lld reviews after a day or more, retention %.2f %%, "
+      "reviews a day: mean %.1f, max %lld, max of the last 30 days %lld\n",
+      cards.size(), static_cast<long long>(asked), retention, static_cast<double>(totalLoad) / days,
+      static_cast<long long>(maxLoad), static_cast<long long>(lastMonthMax));
   EXPECT_NEAR(retention, 90.0, 3.0);
   // Bounded: with 10 new cards a day the busiest day of the year stays under 160 reviews.
   EXPECT_LE(maxLoad, 16 * newPerDay);
