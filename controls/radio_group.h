@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "event_boundary.h"
+#include "platform/event_boundary.h"
 
 class QButtonGroup;
 class QRadioButton;
@@ -25,7 +25,7 @@ class RadioGroup : public QGroupBox {
   void selectItem(int index);
   // Clears the selection without running the handler (a new quiz round).
   void clearSelection();
-  void setOnClick(Handler handler) { onClick_ = std::move(handler); }
+  void setOnClick(platform::Handler handler) { onClick_ = std::move(handler); }
   // Whether the arrow keys choose the item they reach, as in most groups, or only move
   // the focus while Space or Return chooses: for a group where a choice cannot be undone.
   void setArrowsChoose(bool choose) { arrowsChoose_ = choose; }
@@ -48,7 +48,7 @@ class RadioGroup : public QGroupBox {
   QButtonGroup* group_;
   int index_ = -1;
   bool arrowsChoose_ = true;
-  Handler onClick_;
+  platform::Handler onClick_;
 };
 
 }  // namespace controls

@@ -11,8 +11,8 @@
 
 #include "controls/announcer.h"
 #include "controls/clocks.h"
-#include "controls/qt_text.h"
 #include "controls/widgets.h"
+#include "platform/qt_text.h"
 
 namespace quiz {
 
@@ -70,7 +70,7 @@ QFrame* sign(QWidget* parent, const char* name, const QColor& color, bool right,
 
 }  // namespace
 
-QuizPage::QuizPage(QWidget* parent, controls::EventBoundary& boundary, QuizState& state,
+QuizPage::QuizPage(QWidget* parent, platform::EventBoundary& boundary, QuizState& state,
                    uint64_t seed)
     : QWidget(parent),
       boundary_(boundary),
@@ -111,13 +111,13 @@ QuizPage::QuizPage(QWidget* parent, controls::EventBoundary& boundary, QuizState
   hiddenMemo->hide();
 
   die->setOnClick(boundary_.handler([this] { onNewRound(); }));
-  controls::connectHandler(newQuestionButton, &QPushButton::clicked, boundary_,
+  platform::connectHandler(newQuestionButton, &QPushButton::clicked, boundary_,
                            [this] { onNewRound(); });
   answerGroup->setOnClick(boundary_.handler([this] {
     // Clearing at a new round selects nothing and so runs nothing.
     if (answerGroup->itemIndex() >= 0) onAnswerChosen();
   }));
-  controls::connectHandler(resetButton, &QPushButton::clicked, boundary_,
+  platform::connectHandler(resetButton, &QPushButton::clicked, boundary_,
                            [this] { onResetScore(); });
 }
 
@@ -129,7 +129,7 @@ void QuizPage::buildOptionRows(const QFont& course, const QFont& bold) {
       std::vector<std::string>{"1.", "2.", "3.", "4.", "5."});
   answerGroup->setItemFont(bold);
   answerGroup->setAccessibleName("Respondoj");
-  answerGroup->setArrowsChoose(false);  // an answer is final: the arrows only look
+  answerGroup->setArrowsChoose(false);     // an answer is final: the arrows only look
   answerGroup->alignRows(top + 16, rowH);  // each item level with its option (Label4 ...)
   const char* optionNames[kSlots] = {"Label4", "Label5", "Label118", "Label119", "Label120"};
   const char* revealNames[kSlots] = {"Label121", "Label122", "Label123", "Label124", "Label125"};
@@ -225,9 +225,9 @@ void QuizPage::onAnswerChosen() {
   die->setFocus();
   answerGroup->setEnabled(false);
   for (QLabel* l : reveals) l->show();
-  controls::announce(this, (score.right ? QString("Tre bone!")
-                                        : controls::toQt(controls::courseLiteral("Ne ĝuste!"))) +
-                               " " + scoreSentence());
+  controls::announce(
+      this, (score.right ? QString("Tre bone!") : platform::toQt(courseLiteral("Ne ĝuste!"))) +
+                " " + scoreSentence());
   if (onAnswered) onAnswered(score.right);
 }
 

@@ -168,14 +168,15 @@ class QuizWindowTest : public QObject {
     QTest::keyClick(p->newQuestionButton, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), p->answerGroup->button(0));
     const std::pair<Qt::Key, Qt::KeyboardModifiers> moves[] = {
-        {Qt::Key_Down, Qt::NoModifier},       {Qt::Key_Down, Qt::ControlModifier},
-        {Qt::Key_Right, Qt::ShiftModifier},   {Qt::Key_Up, Qt::NoModifier},
-        {Qt::Key_Left, Qt::ControlModifier},  {Qt::Key_Down, Qt::ShiftModifier}};
+        {Qt::Key_Down, Qt::NoModifier},      {Qt::Key_Down, Qt::ControlModifier},
+        {Qt::Key_Right, Qt::ShiftModifier},  {Qt::Key_Up, Qt::NoModifier},
+        {Qt::Key_Left, Qt::ControlModifier}, {Qt::Key_Down, Qt::ShiftModifier}};
     for (auto [k, m] : moves) QTest::keyClick(QApplication::focusWidget(), k, m);
     QCOMPARE(QApplication::focusWidget(), p->answerGroup->button(2));
     QCOMPARE(p->answerGroup->itemIndex(), -1);
     QVERIFY(p->rightSign->isHidden() && p->wrongSign->isHidden());
-    if (key >= Qt::Key_1 && key <= Qt::Key_5) p->die->setFocus();  // a number answers from anywhere on the page
+    if (key >= Qt::Key_1 && key <= Qt::Key_5)
+      p->die->setFocus();  // a number answers from anywhere on the page
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
     QCOMPARE(p->answerGroup->itemIndex(), row);
     QCOMPARE(p->rightSign->isHidden(), row != kAnswerRow);
@@ -204,9 +205,8 @@ class QuizWindowTest : public QObject {
       QCOMPARE(p->options[static_cast<size_t>(r)]->buddy(), item);
     }
     pick(f, false);
-    QCOMPARE(notice->message(),
-             QString::fromUtf8("Ne ĝuste! Jen viaj rezultoj 0 en 1 (0") + QLocale().decimalPoint() +
-                 "0 %)");
+    QCOMPARE(notice->message(), QString::fromUtf8("Ne ĝuste! Jen viaj rezultoj 0 en 1 (0") +
+                                    QLocale().decimalPoint() + "0 %)");
   }
 
   void missingDictionaryAfterTheRoll() {
