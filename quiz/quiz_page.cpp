@@ -119,6 +119,17 @@ QuizPage::QuizPage(QWidget* parent, platform::EventBoundary& boundary, QuizState
   }));
   platform::connectHandler(resetButton, &QPushButton::clicked, boundary_,
                            [this] { onResetScore(); });
+
+  // Under "Nova Demando", above the signs.
+  reviewButton = controls::make<QPushButton>(this, "reviewButton", QRect(392, 106, 150, 30));
+  reviewButton->setText("Ripetu miajn erarojn");
+  reviewButton->setAccessibleName("Ripetu miajn erarojn");
+  connect(reviewButton, &QPushButton::clicked, this, &QuizPage::reviewAsked);
+}
+
+void QuizPage::showReviewOffer(bool possible, const QString& hint) {
+  reviewButton->setEnabled(possible);
+  reviewButton->setToolTip(hint);
 }
 
 void QuizPage::buildOptionRows(const QFont& course, const QFont& bold) {
@@ -167,7 +178,7 @@ void QuizPage::onNewRound() {
   die->setFace(controls::Die::nextFace(die->face(), random_->draw(5)));
   const QuizRound round = DrawQuizRound(*random_);
   showRound(round);
-  if (onRoundShown) onRoundShown(round);
+  emit roundDrawn(round);
 }
 
 void QuizPage::showRound(const QuizRound& round) {
@@ -228,7 +239,7 @@ void QuizPage::onAnswerChosen() {
   controls::announce(
       this, (score.right ? QString("Tre bone!") : platform::toQt(courseLiteral("Ne ĝuste!"))) +
                 " " + scoreSentence());
-  if (onAnswered) onAnswered(score.right);
+  emit answerChosen(score.right);
 }
 
 void QuizPage::onResetScore() {
