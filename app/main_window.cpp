@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "app_icon.h"
+#include "controls/focus_ring.h"
 #include "controls/tab_captions.h"
 #include "data_check.h"
 #include "dictionary/dictionary_page.h"
@@ -47,6 +48,7 @@ MainWindow::MainWindow(platform::Platform& platform,
   tabs->setUsesScrollButtons(false);
   tabs->setAccessibleName("Langetoj");
   controls::keepTabCaptionsWhole(tabs);
+  new controls::FocusRing(this);  // owned by the window
 
   const char* names[] = {"TabSheet1", "Lecionoj",  "TabSheet3", "TabSheet2",
                          "TabSheet4", "TabSheet5", "TabSheet6"};

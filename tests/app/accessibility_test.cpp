@@ -12,7 +12,12 @@
 
 #include "app/info_page.h"
 #include "app/main_window.h"
+#include "controls/focus_ring.h"
 #include "controls/line_view.h"
+#include "controls/radio_group.h"
+#include "dictionary/dictionary_page.h"
+#include "exercises/exercises_page.h"
+#include "lessons/lessons_page.h"
 #include "quiz/quiz_page.h"
 #include "support/window_fixture.h"
 
@@ -110,6 +115,46 @@ class AccessibilityTest : public QObject {
       }
     }
     QApplication::setPalette(desktop);
+  }
+
+  // Radio items, read-only views and the selectable texts show their focus as a ring that
+  // stands 3:1 from the page around it, measured on the window's own pixels.
+  void theFocusIsPlainToSee_data() {
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("a set") << 2 << "RadioGroup4";
+    QTest::newRow("a result view") << 4 << "RichEdit3";
+    QTest::newRow("the lesson text") << 1 << "RichEdit1";
+    QTest::newRow("the lesson title") << 1 << "titulo";
+    QTest::newRow("the about text") << 0 << "intro";
+    QTest::newRow("the font notice") << 0 << "Memo2";
+    QTest::newRow("a language") << 4 << "RadioGroup1";
+  }
+  void theFocusIsPlainToSee() {
+    QFETCH(int, tab);
+    QFETCH(QString, name);
+    WindowFixture f;
+    f.form->buildAllPages();
+    f.form->tabs->setCurrentIndex(tab);
+    f.form->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+    QWidget* target = f.form->findChild<QWidget*>(name);
+    if (auto* group = dynamic_cast<controls::RadioGroup*>(target)) target = group->button(1);
+    target->setFocus(Qt::TabFocusReason);
+    auto* ring = dynamic_cast<controls::FocusRing*>(f.form->findChild<QWidget*>("focusRing"));
+    QTRY_VERIFY(ring && ring->isVisible() && ring->target() == target);
+    const QRect around = ring->geometry();
+    QVERIFY(around.contains(target->geometry()));
+    const QImage shot = f.form->grab().toImage();
+    const QPoint topLeft = ring->parentWidget()->mapTo(f.form.get(), around.topLeft());
+    const QColor band = shot.pixelColor(topLeft + QPoint(around.width() / 2, 0));
+    const QColor outside = shot.pixelColor(topLeft + QPoint(around.width() / 2, -1));
+    QCOMPARE(band, ring->color());
+    QVERIFY2(contrast(band, outside) >= 3.0,
+             qPrintable(QString("%1 on %2").arg(band.name(), outside.name())));
+    QTest::keyClick(target, Qt::Key_Tab);  // the ring follows, or goes where none is wanted
+    QWidget* now = QApplication::focusWidget();
+    QCOMPARE(ring->isVisible(), controls::wantsFocusRing(now));
   }
 
   // Every one-line label on every page, as the window starts, shows its whole text.
