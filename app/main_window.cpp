@@ -16,6 +16,7 @@
 #include "lessons/lesson_keys.h"
 #include "lessons/lessons_page.h"
 #include "listening_places.h"
+#include "lookup/hunspell_checker.h"
 #include "lookup/word_hooks.h"
 #include "lookup/word_lookup.h"
 #include "platform/qt_text.h"
@@ -75,7 +76,12 @@ MainWindow::MainWindow(platform::Platform& platform,
 
   wordLookup_ = std::make_unique<lookup::WordLookup>();
   lookupHooks_ = new lookup::WordLookupHooks(
-      this, boundary_, *wordLookup_, [this](const std::string& head) { openInDictionary(head); });
+      this, boundary_, *wordLookup_, [this](const std::string& head) { openInDictionary(head); },
+      [] {
+        // Read once for the program's life, however many windows ask.
+        static const auto portuguese = lookup::loadPortugueseSpelling();
+        return portuguese;
+      });
 }
 
 MainWindow::~MainWindow() = default;
@@ -162,13 +168,16 @@ void MainWindow::buildPage(int tab) {
 }
 
 void MainWindow::attachWordLookup(int tab) {
-  // The views a learner reads Esperanto in; not the drill's answer, hidden until shown.
+  // The views a learner reads Esperanto in.
   switch (tab) {
     case kLessons:
       return lookupHooks_->attach(lessons_->lessonView);
     case kExercises:
       lookupHooks_->attach(exercises_->readingView);
-      return lookupHooks_->attach(exercises_->questionField);
+      lookupHooks_->attach(exercises_->questionField);
+      // The answer only once it is revealed: never a look-up that gives it away.
+      return lookupHooks_->attach(exercises_->answerField,
+                                  [page = exercises_] { return page->answerRevealed(); });
     case kTyping:
       return lookupHooks_->attach(typing_->pad);
     default:
