@@ -5,6 +5,8 @@
 #include <QVBoxLayout>
 
 #include "app_icon.h"
+#include "controls/focus_ring.h"
+#include "controls/tab_captions.h"
 #include "data_check.h"
 #include "dictionary/dictionary_page.h"
 #include "exercises/exercise_state.h"
@@ -45,6 +47,8 @@ MainWindow::MainWindow(platform::Platform& platform,
   tabs->setDocumentMode(false);
   tabs->setUsesScrollButtons(false);
   tabs->setAccessibleName("Langetoj");
+  controls::keepTabCaptionsWhole(tabs);
+  new controls::FocusRing(this);  // owned by the window
 
   const char* names[] = {"TabSheet1", "Lecionoj",  "TabSheet3", "TabSheet2",
                          "TabSheet4", "TabSheet5", "TabSheet6"};
@@ -150,8 +154,8 @@ void MainWindow::buildPage(int tab) {
   keys->preparePage(page, textViews(tab));
   if (created_) applyStartUp(tab);
   // The progress only adds to a page, after it shows what the create handler left.
-  if (tab == kLessons) progress_.attachLessons(lessons_, state_.lessons);
-  if (tab == kExercises) progress_.attachExercises(exercises_, state_.exercises);
+  if (tab == kLessons) progress_.attachLessons(lessons_);
+  if (tab == kExercises) progress_.attachExercises(exercises_);
   if (tab == kQuiz) progress_.attachQuiz(quiz_);
   sheet->layout()->addWidget(page);
   page->show();

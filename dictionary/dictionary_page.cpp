@@ -67,7 +67,7 @@ class InertSpinButton : public QAbstractSpinBox {
 DictionaryPage::DictionaryPage(QWidget* parent, platform::EventBoundary& boundary,
                                const controls::KeyPressHandler& keyPress)
     : QWidget(parent), boundary_(boundary) {
-  auto* panel1 = controls::panel(this, "Panel1", QRect(0, 0, 549, 390), colors::kTeal);
+  auto* panel1 = controls::panel(this, "Panel1", QRect(0, 0, 549, 390), colors::kDeepTeal);
   const QFont course = controls::font(FontFace::Course, 9);
   const QFont bold = controls::font(FontFace::Course, 9, true);
 
