@@ -55,11 +55,10 @@ std::string nounBase(std::string w) {
 }
 
 const std::set<std::string> kRelations = {
-    "patro",   "patrino",   "filo",    "filino",    "frato",     "fratino",   "edzo",
-    "edzino",  "onklo",     "onklino", "nevo",      "nevino",    "kuzo",      "kuzino",
-    "avo",     "avino",     "nepo",    "nepino",    "bofrato",   "bofratino", "bopatro",
-    "bopatrino", "bofilo",  "bofilino", "amiko",    "amikino",   "frateto",   "fratineto",
-    "eksedzo", "eksedzino",
+    "patro", "patrino", "filo",    "filino",    "frato",   "fratino",   "edzo",   "edzino",
+    "onklo", "onklino", "nevo",    "nevino",    "kuzo",    "kuzino",    "avo",    "avino",
+    "nepo",  "nepino",  "bofrato", "bofratino", "bopatro", "bopatrino", "bofilo", "bofilino",
+    "amiko", "amikino", "frateto", "fratineto", "eksedzo", "eksedzino",
 };
 // A diminutive names the same relation: "mia frateto Peĉjo" is a brother.
 std::string relationOf(const std::string& word) {
@@ -102,8 +101,7 @@ class ReadingCheck {
   }
 
   bool known(const std::string& w) const {
-    if (cast_.names(w) || (w.back() == 'n' && cast_.names(w.substr(0, w.size() - 1))))
-      return true;
+    if (cast_.names(w) || (w.back() == 'n' && cast_.names(w.substr(0, w.size() - 1)))) return true;
     const std::string l = lower(w);
     return heads_.count(l) || heads_.count(nounBase(l)) ||
            heads_.count(l.substr(0, l.size() - 1) + "o");
@@ -114,8 +112,8 @@ class ReadingCheck {
     for (const auto& line : reading_.lines) {
       const auto t = tokens(line);
       if (t.size() == 2 && t[0].word == "Kara") addressee_ = person(t[1].word);
-      if (t.size() >= 3 && t[0].word == "Mi" && (t[1].word == "estas" || t[1].word == u("nomiĝas")) &&
-          !person(t[2].word).empty())
+      if (t.size() >= 3 && t[0].word == "Mi" &&
+          (t[1].word == "estas" || t[1].word == u("nomiĝas")) && !person(t[2].word).empty())
         narrator_ = person(t[2].word);
     }
     for (auto it = reading_.lines.rbegin(); it != reading_.lines.rend(); ++it) {
@@ -142,7 +140,8 @@ class ReadingCheck {
       const std::string l = label(line);
       if (l.empty()) continue;
       const std::string p = person(l);
-      if (!p.empty()) speakers_.insert(p);
+      if (!p.empty())
+        speakers_.insert(p);
       else if (!heads_.count(lower(l)))
         problems.push_back("speaker \"" + text::toUtf8(l) + "\" is not in the cast");
     }
@@ -185,16 +184,17 @@ class ReadingCheck {
       const std::string w = t[i].word;
       auto at = [&](size_t k) { return i + k < t.size() ? t[i + k].word : std::string(); };
       auto lowAt = [&](size_t k) { return lower(at(k)); };
-      const bool sentenceStart =
-          i == first || t[i].before == '.' || t[i].before == '!' || t[i].before == '?' ||
-          t[i].before == ':' || t[i].before == '"' || t[i].before == '-' ||
-          static_cast<unsigned char>(t[i].before) >= 0x80;
+      const bool sentenceStart = i == first || t[i].before == '.' || t[i].before == '!' ||
+                                 t[i].before == '?' || t[i].before == ':' || t[i].before == '"' ||
+                                 t[i].before == '-' ||
+                                 static_cast<unsigned char>(t[i].before) >= 0x80;
       if (!sentenceStart && std::isupper(static_cast<unsigned char>(w[0])) && !known(w))
         problems.push_back("\"" + text::toUtf8(w) + "\" names no one in the cast");
       const std::string p = person(w);
       // "Marko estas la frato de Ana", "Ana, la filino de Paŭlo"
       if (!p.empty()) {
-        const size_t la = lowAt(1) == "estas" ? 2 : (t.size() > i + 1 && t[i + 1].before == ',' ? 1 : 0);
+        const size_t la =
+            lowAt(1) == "estas" ? 2 : (t.size() > i + 1 && t[i + 1].before == ',' ? 1 : 0);
         if (la && lowAt(la) == "la" && !relationOf(at(la + 1)).empty() && lowAt(la + 2) == "de")
           state(p, relationOf(at(la + 1)), person(at(la + 3)), text);
         // "Tomaso estas mia bofrato"
@@ -220,9 +220,9 @@ class ReadingCheck {
       // "la edzo de Rosa estas Karlo"
       if (lower(w) == "la" && !relationOf(at(1)).empty() && lowAt(2) == "de" &&
           !person(at(3)).empty()) {
-        const std::string who = lowAt(4) == "estas" ? person(at(5))
+        const std::string who = lowAt(4) == "estas"                            ? person(at(5))
                                 : (t.size() > i + 4 && t[i + 4].before == ',') ? person(at(4))
-                                                                                : std::string();
+                                                                               : std::string();
         state(who, relationOf(at(1)), person(at(3)), text);
       }
       // "mia frato Marko", "via onklo Petro", "sia filo Marko", "Ŝia edzo Karlo", "Mia
@@ -240,8 +240,8 @@ class ReadingCheck {
       if (lower(w) == "havas" && i > 0) {
         const size_t r = lowAt(1) == "unu" ? 2 : 1;
         const std::string subject = t[i - 1].word == "Mi" || t[i - 1].word == "mi" ? speaker
-                                    : !person(t[i - 1].word).empty()             ? person(t[i - 1].word)
-                                                                                 : lastNamed_;
+                                    : !person(t[i - 1].word).empty() ? person(t[i - 1].word)
+                                                                     : lastNamed_;
         if (!relationOf(at(r)).empty() && i + r + 1 < t.size() && t[i + r + 1].before == ',')
           state(person(at(r + 1)), relationOf(at(r)), subject, text);
       }
@@ -305,20 +305,30 @@ TEST(ShippedCast, TheReadmeListsTheCastWithRelationsBothWays) {
   // A relation names cast people, and the other side says it back in some form: a brother
   // has a brother or sister there, a husband a wife.
   const std::map<std::string, std::vector<std::string>> back = {
-      {"patro", {"filo", "filino"}},       {"patrino", {"filo", "filino"}},
-      {"filo", {"patro", "patrino"}},      {"filino", {"patro", "patrino"}},
-      {"frato", {"frato", "fratino"}},     {"fratino", {"frato", "fratino"}},
-      {"edzo", {"edzino"}},                {"edzino", {"edzo"}},
-      {"onklo", {"nevo", "nevino"}},       {"onklino", {"nevo", "nevino"}},
-      {"nevo", {"onklo", "onklino"}},      {"nevino", {"onklo", "onklino"}},
-      {"kuzo", {"kuzo", "kuzino"}},        {"kuzino", {"kuzo", "kuzino"}},
-      {"amiko", {"amiko", "amikino"}},     {"amikino", {"amiko", "amikino"}},
-      {"bofrato", {"bofrato", "bofratino"}}, {"bofratino", {"bofrato", "bofratino"}},
+      {"patro", {"filo", "filino"}},
+      {"patrino", {"filo", "filino"}},
+      {"filo", {"patro", "patrino"}},
+      {"filino", {"patro", "patrino"}},
+      {"frato", {"frato", "fratino"}},
+      {"fratino", {"frato", "fratino"}},
+      {"edzo", {"edzino"}},
+      {"edzino", {"edzo"}},
+      {"onklo", {"nevo", "nevino"}},
+      {"onklino", {"nevo", "nevino"}},
+      {"nevo", {"onklo", "onklino"}},
+      {"nevino", {"onklo", "onklino"}},
+      {"kuzo", {"kuzo", "kuzino"}},
+      {"kuzino", {"kuzo", "kuzino"}},
+      {"amiko", {"amiko", "amikino"}},
+      {"amikino", {"amiko", "amikino"}},
+      {"bofrato", {"bofrato", "bofratino"}},
+      {"bofratino", {"bofrato", "bofratino"}},
   };
   for (const auto& m : cast.people)
     for (const auto& [relation, other] : m.relations) {
       const auto* o = cast.find(other);
-      ASSERT_TRUE(o) << text::toUtf8(m.name) << ": " << text::toUtf8(other) << " is not in the cast";
+      ASSERT_TRUE(o) << text::toUtf8(m.name) << ": " << text::toUtf8(other)
+                     << " is not in the cast";
       const auto b = back.find(relation);
       if (b == back.end()) continue;
       bool answered = false;
@@ -367,7 +377,8 @@ TEST(ShippedCast, TheCheckFindsEachKindOfContradiction) {
     for (const char* l : c.lines) r.lines.push_back(text::fromUtf8(l));
     std::vector<std::string> problems;
     check(cast, r, problems);
-    EXPECT_EQ(problems.empty(), c.agrees) << c.lines.front() << (problems.empty() ? "" : problems[0]);
+    EXPECT_EQ(problems.empty(), c.agrees)
+        << c.lines.front() << (problems.empty() ? "" : problems[0]);
   }
 }
 
