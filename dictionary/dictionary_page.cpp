@@ -76,7 +76,7 @@ DictionaryPage::DictionaryPage(QWidget* parent, platform::EventBoundary& boundar
   searchField->setFont(controls::font(FontFace::Course, 10));
   searchField->setOnKeyPress(keyPress);
   searchField->setAccessibleName("Vortelemento");
-  typing::addXSystemEntry(searchField);
+  typing::addXSystemEntry(searchField, [this] { return languageGroup->itemIndex() == 0; });
 
   auto* spin = controls::make<InertSpinButton>(panel1, "RxSpinButton1", QRect(186, 22, 18, 26));
   spin->setAccessibleName("Butono supren-malsupren");
