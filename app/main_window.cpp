@@ -5,6 +5,8 @@
 #include <QVBoxLayout>
 
 #include "app_icon.h"
+#include "controls/focus_ring.h"
+#include "controls/tab_captions.h"
 #include "data_check.h"
 #include "dictionary/dictionary_page.h"
 #include "exercises/exercise_state.h"
@@ -45,6 +47,8 @@ MainWindow::MainWindow(platform::Platform& platform,
   tabs->setDocumentMode(false);
   tabs->setUsesScrollButtons(false);
   tabs->setAccessibleName("Langetoj");
+  controls::keepTabCaptionsWhole(tabs);
+  new controls::FocusRing(this);  // owned by the window
 
   const char* names[] = {"TabSheet1", "Lecionoj",  "TabSheet3", "TabSheet2",
                          "TabSheet4", "TabSheet5", "TabSheet6"};
@@ -130,6 +134,7 @@ void MainWindow::buildPage(int tab) {
     case kExercises:
       page = exercises_ = new exercises::ExercisesPage(sheet, boundary_, platform_,
                                                        state_.exercises, state_.sharedFile);
+      exercises_->drillAnswer->field->setOnKeyPress(keyPress);
       break;
     case kCorrelatives:
       page = correlatives_ = new lessons::CorrelativesPage(sheet, boundary_);

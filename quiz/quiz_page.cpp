@@ -164,11 +164,11 @@ void QuizPage::buildScoreLine(const QFont& bold) {
     return l;
   };
   part("Label126", "Jen viaj rezultoj", 124, colors::kNavy);
-  rightCount = part("RxLabel10", "000", 36, colors::kRed);
+  rightCount = part("RxLabel10", "000", 36, colors::kDeepRed);
   part("Label127", "en", 20, colors::kNavy);
-  roundCount = part("RxLabel11", "000", 40, colors::kRed);
+  roundCount = part("RxLabel11", "000", 40, colors::kDeepRed);
   part("Label128", "(", 10, colors::kNavy);
-  percentage = part("Label129", "0.00", 44, colors::kRed);
+  percentage = part("Label129", "0.00", 44, colors::kDeepRed);
   percentage->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   part("Label130", " %)", 26, colors::kNavy);
   rightCount->setAlignment(Qt::AlignCenter);

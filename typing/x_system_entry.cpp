@@ -16,10 +16,10 @@ QString converted(const QString& s) {
 }
 
 template <typename Field>
-void addEntry(Field* field) {
-  controls::extendContextMenu(field, [field](QMenu& menu) {
+void addEntry(Field* field, std::function<bool()> esperanto) {
+  controls::extendContextMenu(field, [field, esperanto = std::move(esperanto)](QMenu& menu) {
     QAction* entry = menu.addAction(QString::fromLatin1(kXSystemEntry));
-    entry->setEnabled(!field->isReadOnly());
+    entry->setEnabled(!field->isReadOnly() && (!esperanto || esperanto()));
     QObject::connect(entry, &QAction::triggered, field, [field] { convertFromXSystem(field); });
   });
 }
@@ -46,12 +46,12 @@ void convertFromXSystem(QPlainTextEdit* field) {
   field->setTextCursor(c);
 }
 
-void addXSystemEntry(QLineEdit* field) {
-  addEntry(field);
+void addXSystemEntry(QLineEdit* field, std::function<bool()> esperanto) {
+  addEntry(field, std::move(esperanto));
 }
 
 void addXSystemEntry(QPlainTextEdit* field) {
-  addEntry(field);
+  addEntry(field, {});
 }
 
 }  // namespace typing

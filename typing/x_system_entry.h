@@ -3,12 +3,15 @@
 // x-system pairs of the selection, or of the whole text when nothing is selected.
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <functional>
 
 namespace typing {
 
 inline constexpr const char* kXSystemEntry = "Konvertu el x-sistemo";
 
-void addXSystemEntry(QLineEdit* field);
+// `esperanto`, when given, tells whether the field holds Esperanto now: the entry is
+// disabled while it does not, since Portuguese has x of its own ("luxo", "puxar").
+void addXSystemEntry(QLineEdit* field, std::function<bool()> esperanto = {});
 void addXSystemEntry(QPlainTextEdit* field);
 
 // What the entry does, by itself.
