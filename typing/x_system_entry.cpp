@@ -16,11 +16,12 @@ QString converted(const QString& s) {
 }
 
 template <typename Field>
-void addEntry(Field* field) {
-  controls::extendContextMenu(field, [field](QMenu& menu) {
+void addEntry(Field* field, platform::EventBoundary& boundary) {
+  controls::extendContextMenu(field, [field, &boundary](QMenu& menu) {
     QAction* entry = menu.addAction(QString::fromLatin1(kXSystemEntry));
     entry->setEnabled(!field->isReadOnly());
-    QObject::connect(entry, &QAction::triggered, field, [field] { convertFromXSystem(field); });
+    platform::connectHandler(entry, &QAction::triggered, boundary,
+                             [field] { convertFromXSystem(field); });
   });
 }
 
@@ -46,12 +47,12 @@ void convertFromXSystem(QPlainTextEdit* field) {
   field->setTextCursor(c);
 }
 
-void addXSystemEntry(QLineEdit* field) {
-  addEntry(field);
+void addXSystemEntry(QLineEdit* field, platform::EventBoundary& boundary) {
+  addEntry(field, boundary);
 }
 
-void addXSystemEntry(QPlainTextEdit* field) {
-  addEntry(field);
+void addXSystemEntry(QPlainTextEdit* field, platform::EventBoundary& boundary) {
+  addEntry(field, boundary);
 }
 
 }  // namespace typing

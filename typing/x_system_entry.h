@@ -4,12 +4,14 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include "platform/event_boundary.h"
+
 namespace typing {
 
 inline constexpr const char* kXSystemEntry = "Konvertu el x-sistemo";
 
-void addXSystemEntry(QLineEdit* field);
-void addXSystemEntry(QPlainTextEdit* field);
+void addXSystemEntry(QLineEdit* field, platform::EventBoundary& boundary);
+void addXSystemEntry(QPlainTextEdit* field, platform::EventBoundary& boundary);
 
 // What the entry does, by itself.
 void convertFromXSystem(QLineEdit* field);
