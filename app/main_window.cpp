@@ -4,6 +4,8 @@
 #include <QVBoxLayout>
 
 #include "app_icon.h"
+#include "controls/focus_ring.h"
+#include "controls/tab_captions.h"
 #include "data_check.h"
 #include "dictionary/dictionary_page.h"
 #include "exercises/exercise_state.h"
@@ -44,6 +46,8 @@ MainWindow::MainWindow(platform::Platform& platform,
   tabs->setDocumentMode(false);
   tabs->setUsesScrollButtons(false);
   tabs->setAccessibleName("Langetoj");
+  controls::keepTabCaptionsWhole(tabs);
+  new controls::FocusRing(this);  // owned by the window
 
   const char* names[] = {"TabSheet1", "Lecionoj",  "TabSheet3", "TabSheet2",
                          "TabSheet4", "TabSheet5", "TabSheet6"};

@@ -30,6 +30,8 @@ class QuizPage : public QWidget {
   void onResetScore();
   // The Esperanto word the round asks about; empty before the first round.
   const std::string& roundWord() const { return roundWord_; }
+  // The score line read as one sentence: "Jen viaj rezultoj 1 en 2 (50.0 %)".
+  QString scoreSentence() const;
 
   // What the create handler did to this page, recorded while the page may not exist yet.
   struct StartUp {
@@ -67,10 +69,16 @@ class QuizPage : public QWidget {
   void answerChosen(bool right);
   void reviewAsked();
 
+ protected:
+  // The keys 1 to 5 answer at once, from wherever the focus is on the page.
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
   // Option rows: the answer item, the translation, and under it the reveal line.
   void buildOptionRows(const QFont& course, const QFont& bold);
   void buildScoreLine(const QFont& bold);
+  // Each answer item is named by its number and its option, for a screen reader.
+  void nameAnswers();
   platform::EventBoundary& boundary_;
   QuizState& state_;
   std::unique_ptr<QuizRandom> random_;
