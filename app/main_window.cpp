@@ -134,6 +134,7 @@ void MainWindow::buildPage(int tab) {
     case kExercises:
       page = exercises_ = new exercises::ExercisesPage(sheet, boundary_, platform_,
                                                        state_.exercises, state_.sharedFile);
+      exercises_->drillAnswer->field->setOnKeyPress(keyPress);
       break;
     case kCorrelatives:
       page = correlatives_ = new lessons::CorrelativesPage(sheet, boundary_);

@@ -1,0 +1,63 @@
+#include "written_answer_field.h"
+
+#include <QKeyEvent>
+
+#include "platform/qt_text.h"
+
+namespace exercises {
+
+WrittenAnswerField::WrittenAnswerField(QWidget* parent) : KeyLineEdit(parent) {
+  // Anything but our own edit ends the chance to undo a conversion.
+  auto forget = [this] {
+    if (!editing_) typing_.forget();
+  };
+  connect(this, &QLineEdit::textChanged, this, forget);
+  connect(this, &QLineEdit::cursorPositionChanged, this, forget);
+}
+
+char WrittenAnswerField::characterBefore() const {
+  const int at = cursorPosition();
+  if (at == 0) return '\0';
+  return platform::fromQt(text().mid(at - 1, 1)).front();
+}
+
+void WrittenAnswerField::apply(const text::CaretEdit& edit) {
+  if (edit.erase > 0) setSelection(cursorPosition() - edit.erase, edit.erase);
+  insert(platform::toQt(edit.insert));
+}
+
+void WrittenAnswerField::insertTypedText(const QString& typed) {
+  editing_ = true;
+  if (hasSelectedText()) del();
+  for (char k : platform::fromQt(typed)) apply(typing_.type(characterBefore(), k));
+  editing_ = false;
+}
+
+bool WrittenAnswerField::takeEditingKey(QKeyEvent* event) {
+  if (event->key() != Qt::Key_Backspace ||
+      (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier || hasSelectedText())
+    return false;
+  const auto back = typing_.backspace(characterBefore());
+  if (!back) return false;
+  editing_ = true;
+  apply(*back);
+  editing_ = false;
+  return true;
+}
+
+bool WrittenAnswerField::event(QEvent* event) {
+  // Asked for before shortcuts are, so that F5 here is the dictation's, not a view's.
+  if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+    if (onListen && key->key() == Qt::Key_F5 &&
+        (mods == Qt::NoModifier || mods == Qt::ShiftModifier)) {
+      event->accept();
+      if (event->type() == QEvent::KeyPress) onListen(mods == Qt::ShiftModifier);
+      return true;
+    }
+  }
+  return KeyLineEdit::event(event);
+}
+
+}  // namespace exercises
