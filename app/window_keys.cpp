@@ -1,11 +1,15 @@
 #include "window_keys.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QRadioButton>
 #include <QShortcut>
 #include <algorithm>
 #include <cmath>
+
+#include "controls/context_menu.h"
+#include "lookup/word_hooks.h"
 
 namespace app {
 
@@ -33,6 +37,13 @@ WindowKeys::WindowKeys(QWidget* window, QTabWidget* tabs) : QObject(window), tab
     bind(QKeySequence(keys), [this] { stepText(1); });
   bind(QKeySequence(Qt::CTRL | Qt::Key_Minus), [this] { stepText(-1); });
   bind(QKeySequence(Qt::CTRL | Qt::Key_0), [this] { resetText(); });
+  bind(QKeySequence(Qt::SHIFT | Qt::Key_F10), [] {
+    if (QWidget* focused = QApplication::focusWidget()) controls::openContextMenuAtCaret(focused);
+  });
+  bind(QKeySequence(Qt::CTRL | Qt::Key_D), [] {
+    if (QWidget* focused = QApplication::focusWidget())
+      controls::runMenuEntryAtCaret(focused, QString::fromUtf8(lookup::kMenuEntry));
+  });
 }
 
 void WindowKeys::preparePage(QWidget* page, const std::vector<QWidget*>& textViews) {

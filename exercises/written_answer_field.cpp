@@ -28,21 +28,14 @@ void WrittenAnswerField::apply(const text::CaretEdit& edit) {
 
 void WrittenAnswerField::insertTypedText(const QString& typed) {
   editing_ = true;
-  if (hasSelectedText()) del();
-  for (char k : platform::fromQt(typed)) apply(typing_.type(characterBefore(), k));
+  // What stood before a replaced selection is no part of the typed pair.
+  bool replaced = hasSelectedText();
+  if (replaced) del();
+  for (char k : platform::fromQt(typed)) {
+    apply(typing_.type(replaced ? '\0' : characterBefore(), k));
+    replaced = false;
+  }
   editing_ = false;
-}
-
-bool WrittenAnswerField::takeEditingKey(QKeyEvent* event) {
-  if (event->key() != Qt::Key_Backspace ||
-      (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier || hasSelectedText())
-    return false;
-  const auto back = typing_.backspace(characterBefore());
-  if (!back) return false;
-  editing_ = true;
-  apply(*back);
-  editing_ = false;
-  return true;
 }
 
 bool WrittenAnswerField::event(QEvent* event) {

@@ -1,7 +1,7 @@
 #pragma once
 // The drill's answer field: the dead keys of the shared key filter, and the x-system as
-// the learner types ("cx" becomes "ĉ", a second x gives "cx" back, Backspace right after a
-// conversion leaves the pair), so an answer reads as it will be compared.
+// the learner types ("cx" becomes "ĉ", a second x gives "cx" back), as the typing pad has
+// it, so an answer reads as it will be compared.
 #include <functional>
 
 #include "controls/key_input.h"
@@ -19,7 +19,6 @@ class WrittenAnswerField : public controls::KeyLineEdit {
 
  protected:
   void insertTypedText(const QString& typed) override;
-  bool takeEditingKey(QKeyEvent* event) override;
   bool event(QEvent* event) override;
 
  private:

@@ -1,7 +1,9 @@
 // The window from the keyboard alone: the order Tab takes on each page, Space and Return on
 // the die and the buttons, the tab keys, the text-size keys, and Esc on the message boxes.
 #include <QAbstractButton>
+#include <QMenu>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTest>
@@ -12,6 +14,7 @@
 #include "controls/line_view.h"
 #include "dictionary/dictionary_page.h"
 #include "lessons/lessons_page.h"
+#include "lookup/word_hooks.h"
 #include "platform/qt_platform.h"
 #include "quiz/quiz_page.h"
 #include "support/window_fixture.h"
@@ -169,6 +172,45 @@ class KeyboardTest : public QObject {
     QCOMPARE(f.form->keys->textStep(), app::WindowKeys::kSmallest);
     for (auto* v : {f.form->dictionary()->exactView, f.form->dictionary()->portugueseView})
       QCOMPARE(v->font().pointSizeF(), first.pointSizeF() * (1 + app::WindowKeys::kSmallest / 8.0));
+  }
+
+  // Without a Menu key: Shift+F10 opens the context menu at the text cursor, and Ctrl+D
+  // looks up the word there.
+  void shiftF10AndCtrlDWorkAtTheTextCursor() {
+    ShownWindow f;
+    writeFile("leciono.txt", course({"*I000", "-x-Bonvenon", "  Mi vidis la hundojn.", "@"}));
+    f.form->tabs->setCurrentIndex(1);
+    auto* view = f.form->lessons()->lessonView;
+    view->setFocus();
+    QTextCursor at = view->document()->find("hundojn");
+    at.setPosition(at.selectionStart() + 2);
+    view->setTextCursor(at);
+    QRect menu;
+    QStringList entries;
+    QTimer::singleShot(0, [&] {
+      if (auto* opened = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+        menu = opened->geometry();
+        for (QAction* a : opened->actions()) entries << a->text();
+        opened->close();
+      }
+    });
+    pressKey(Qt::Key_F10, Qt::ShiftModifier);
+    QTRY_VERIFY(!menu.isNull());
+    const QRect caret = view->cursorRect();
+    const QPoint menuAt = view->viewport()->mapFromGlobal(menu.topLeft());
+    QVERIFY2(std::abs(menuAt.x() - caret.center().x()) <= 2 &&
+                 std::abs(menuAt.y() - caret.center().y()) <= caret.height(),
+             "the menu opens at the text cursor");
+    QVERIFY2(entries.contains(QString::fromUtf8(lookup::kMenuEntry)),
+             qPrintable(entries.join('|')));
+
+    view->activateWindow();
+    view->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), view);
+    pressKey(Qt::Key_D, Qt::ControlModifier);
+    auto* popup = f.form->wordLookupHooks()->popup();
+    QTRY_VERIFY(popup->isVisible());
+    QCOMPARE(popup->entryView->lines().front(), std::string("hundo"));
   }
 
   // Esc closes the message box and the error report as their OK button does.

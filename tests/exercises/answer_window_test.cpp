@@ -118,7 +118,7 @@ class AnswerWindowTest : public QObject {
     QTest::keyClick(d.answer->field, Qt::Key_Backspace);
     d.write("gx");
     QCOMPARE(d.answer->field->text(), u("la preĝ"));
-    QTest::keyClick(d.answer->field, Qt::Key_Backspace);  // right after a conversion: "gx"
+    d.write("x");  // a second x: the pair as written
     QCOMPARE(d.answer->field->text(), u("la pregx"));
     QTest::keyClick(d.answer->field, Qt::Key_Backspace);
     QTest::keyClick(d.answer->field, Qt::Key_Backspace);
