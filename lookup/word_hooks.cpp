@@ -4,7 +4,6 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTextBlock>
-#include <QTimer>
 #include <utility>
 
 #include "controls/context_menu.h"
@@ -119,9 +118,10 @@ void WordLookupHooks::addMenuEntry(QWidget* view) {
   controls::extendContextMenu(view, [this, view](QMenu& menu, const QPoint& pos) {
     QAction* entry = menu.addAction(QString::fromUtf8(kMenuEntry));
     entry->setEnabled(available(view));
-    connect(entry, &QAction::triggered, this, [this, guard = QPointer<QWidget>(view), pos] {
-      if (guard) lookUpLater(guard, pos);
-    });
+    platform::connectHandler(entry, &QAction::triggered, boundary_,
+                             [this, guard = QPointer<QWidget>(view), pos] {
+                               if (guard) lookUpLater(guard, pos);
+                             });
   });
 }
 
@@ -140,30 +140,28 @@ bool WordLookupHooks::eventFilter(QObject* watched, QEvent* event) {
 
 void WordLookupHooks::lookUpLater(QWidget* view, const QPoint& pos) {
   // After the view has handled the click or the menu has closed.
-  QTimer::singleShot(0, this, [this, guard = QPointer<QWidget>(view), pos] {
+  platform::runLater(this, boundary_, [this, guard = QPointer<QWidget>(view), pos] {
     if (guard) lookUpAt(guard, pos);
   });
 }
 
 void WordLookupHooks::lookUpAt(QWidget* view, const QPoint& pos) {
-  boundary_.run([&] {
-    auto* edit = qobject_cast<QPlainTextEdit*>(view);
-    auto* field = qobject_cast<QLineEdit*>(view);
-    if ((!edit && !field) || !available(view)) return;
-    const Found found = edit ? wordInView(edit, pos) : wordInField(field, pos);
-    if (found.word.isEmpty()) return;
-    const std::string line = platform::fromQt(found.line);
-    const auto begin = static_cast<size_t>(found.start);
-    const size_t end = begin + static_cast<size_t>(found.word.size());
-    WordPlace place;
-    place.insideSentence = !startsSentence(std::string_view(line).substr(0, begin));
-    // Until the spelling dictionary is there, too few words are clear to tell a
-    // Portuguese line from an Esperanto one; the analyser's own spelling rule stands.
-    place.portuguese =
-        language_.hasPortuguese() && language_.languageAt(line, begin, end) == Language::Portuguese;
-    const LookupResult result = words_.lookUp(platform::fromQt(found.word), place);
-    popup()->showResult(result, found.at, edit);
-  });
+  auto* edit = qobject_cast<QPlainTextEdit*>(view);
+  auto* field = qobject_cast<QLineEdit*>(view);
+  if ((!edit && !field) || !available(view)) return;
+  const Found found = edit ? wordInView(edit, pos) : wordInField(field, pos);
+  if (found.word.isEmpty()) return;
+  const std::string line = platform::fromQt(found.line);
+  const auto begin = static_cast<size_t>(found.start);
+  const size_t end = begin + static_cast<size_t>(found.word.size());
+  WordPlace place;
+  place.insideSentence = !startsSentence(std::string_view(line).substr(0, begin));
+  // Until the spelling dictionary is there, too few words are clear to tell a
+  // Portuguese line from an Esperanto one; the analyser's own spelling rule stands.
+  place.portuguese =
+      language_.hasPortuguese() && language_.languageAt(line, begin, end) == Language::Portuguese;
+  const LookupResult result = words_.lookUp(platform::fromQt(found.word), place);
+  popup()->showResult(result, found.at, edit);
 }
 
 }  // namespace lookup
