@@ -169,28 +169,19 @@ void MainWindow::buildPage(int tab) {
 }
 
 void MainWindow::attachWordLookup(int tab) {
-<<<<<<< HEAD
-  // The views a learner reads Esperanto in.
-=======
-  // The places a learner reads Esperanto in; not the drill's answer, hidden until shown,
-  // nor the dictionary's own results.
+  // The places a learner reads Esperanto in, and the drill's answer once it is revealed;
+  // not the dictionary's own results.
   controls::ReadingPlaces places;
->>>>>>> main
   switch (tab) {
     case kLessons:
       places = lessons_->readingPlaces();
       break;
     case kExercises:
-<<<<<<< HEAD
-      lookupHooks_->attach(exercises_->readingView);
-      lookupHooks_->attach(exercises_->questionField);
-      // The answer only once it is revealed: never a look-up that gives it away.
-      return lookupHooks_->attach(exercises_->answerField,
-                                  [page = exercises_] { return page->answerRevealed(); });
-=======
       places = exercises_->readingPlaces();
+      // The answer only once it is revealed: never a look-up that gives it away.
+      lookupHooks_->attach(exercises_->answerField,
+                           [page = exercises_] { return page->answerRevealed(); });
       break;
->>>>>>> main
     case kTyping:
       places = typing_->readingPlaces();
       break;
