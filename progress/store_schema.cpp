@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "drill_grades.h"
 #include "review_schema.h"
 #include "sqlite_db.h"
 
@@ -53,6 +54,8 @@ const char* const kMigrations[] = {
     )sql",
     // Version 2: the review cards (review_schema.h).
     kReviewCardsMigration,
+    // Version 3: the drill items' grades (drill_grades.h).
+    kDrillGradesMigration,
 };
 static_assert(std::size(kMigrations) == kSchemaVersion);
 
