@@ -6,8 +6,8 @@
 #include <QTimer>
 
 #include "controls/clocks.h"
-#include "controls/qt_text.h"
 #include "controls/widgets.h"
+#include "platform/qt_text.h"
 
 namespace app {
 
@@ -91,7 +91,7 @@ QLabel* centredText(QWidget* parent, const char* name, const QRect& r,
   t->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   t->setWordWrap(true);
   QStringList all;
-  for (const auto& l : lines) all << controls::toQt(l);
+  for (const auto& l : lines) all << platform::toQt(l);
   t->setText(all.join('\n'));
   controls::setTextColor(t, color);
   return t;
@@ -128,11 +128,11 @@ const std::vector<std::string>& aboutLines() {
 const std::vector<std::string>& fontNoticeLines() {
   static const std::vector<std::string> lines = {
       courseLiteral("_____ Atenção _____ "),
-      courseLiteral("O Esperanto requer fontes especiais para apresentar sua escrita de uma forma "
-                    "normal. "),
-      courseLiteral(
-          "Para isto você deverá instalar, através do painel de controle do windows (fontes),"),
-      courseLiteral("As fontes true-type (.ttf) que acompanham os arquivos deste curso."),
+      courseLiteral("As seis letras próprias do Esperanto (ĉ ĝ ĥ ĵ ŝ ŭ) aparecem com as fontes "
+                    "já instaladas no sistema. "),
+      courseLiteral("Se alguma delas aparecer como um quadrado, instale o pacote de fontes "
+                    "fonts-dejavu-core"),
+      courseLiteral("(sudo apt install fonts-dejavu-core) e abra o curso de novo."),
   };
   return lines;
 }

@@ -1,18 +1,19 @@
 #include "radio_group.h"
 
 #include <QButtonGroup>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QRadioButton>
 #include <algorithm>
 
-#include "qt_text.h"
+#include "platform/qt_text.h"
 
 namespace controls {
 
 RadioGroup::RadioGroup(QWidget* parent, const std::string& caption,
                        const std::vector<std::string>& items, int columns)
-    : QGroupBox(toQt(caption), parent), group_(new QButtonGroup(this)) {
+    : QGroupBox(platform::toQt(caption), parent), group_(new QButtonGroup(this)) {
   // An exclusive group cannot show "no item"; exclusivity is kept by showIndex instead. The
   // items stay auto-exclusive all the same, which is what makes assistive tools announce
   // them as radio buttons: inside a group, the group's rule is the one that applies.
@@ -22,7 +23,7 @@ RadioGroup::RadioGroup(QWidget* parent, const std::string& caption,
   layout->setSpacing(0);
   const int rows = (static_cast<int>(items.size()) + columns - 1) / columns;
   for (size_t i = 0; i < items.size(); ++i) {
-    auto* b = new QRadioButton(toQt(items[i]), this);
+    auto* b = new QRadioButton(platform::toQt(items[i]), this);
     b->setAutoExclusive(true);
     buttons_.push_back(b);
     group_->addButton(b, static_cast<int>(i));
@@ -62,18 +63,33 @@ void RadioGroup::selectItem(int index) {
 }
 
 bool RadioGroup::eventFilter(QObject* watched, QEvent* event) {
+  const auto at = std::find(buttons_.begin(), buttons_.end(), watched);
+  if (at == buttons_.end()) return false;
+  const int here = static_cast<int>(at - buttons_.begin());
+  if (event->type() == QEvent::FocusIn && index_ < 0 && here != 0) {
+    // With nothing chosen the group is entered at its first item, not at the one that
+    // last had the focus or the last choice.
+    const auto reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) {
+      buttons_.front()->setFocus(reason);
+      return true;
+    }
+    return false;
+  }
   if (event->type() != QEvent::KeyPress) return false;
   const int key = static_cast<QKeyEvent*>(event)->key();
+  if (!arrowsChoose_ && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+    setItemIndex(here);
+    return true;
+  }
   const int step = (key == Qt::Key_Down || key == Qt::Key_Right) ? 1
                    : (key == Qt::Key_Up || key == Qt::Key_Left)  ? -1
                                                                  : 0;
   if (step == 0) return false;
-  const auto at = std::find(buttons_.begin(), buttons_.end(), watched);
-  if (at == buttons_.end()) return false;
-  const int next = static_cast<int>(at - buttons_.begin()) + step;
+  const int next = here + step;
   if (next >= 0 && next < count()) {
-    buttons_[static_cast<size_t>(next)]->setFocus();
-    setItemIndex(next);
+    buttons_[static_cast<size_t>(next)]->setFocus(Qt::OtherFocusReason);
+    if (arrowsChoose_) setItemIndex(next);
   }
   return true;
 }

@@ -1,7 +1,9 @@
 #include "exercises_page.h"
 
-#include "controls/qt_text.h"
+#include <QRadioButton>
+
 #include "controls/widgets.h"
+#include "platform/qt_text.h"
 
 namespace exercises {
 
@@ -25,7 +27,7 @@ std::vector<std::string> setItems() {
 
 }  // namespace
 
-ExercisesPage::ExercisesPage(QWidget* parent, controls::EventBoundary& boundary,
+ExercisesPage::ExercisesPage(QWidget* parent, platform::EventBoundary& boundary,
                              platform::Platform& platform, ExerciseState& state,
                              text::DataFile& dataFile)
     : QWidget(parent),
@@ -89,10 +91,48 @@ ExercisesPage::ExercisesPage(QWidget* parent, controls::EventBoundary& boundary,
 
   setSelector->setOnClick(boundary_.handler([this] { onSetChosen(); }));
   lessonSelector->setOnChange(boundary_.handler([this] { onLessonChosen(); }));
-  controls::connectHandler(nextButton, &QPushButton::clicked, boundary_,
+  platform::connectHandler(nextButton, &QPushButton::clicked, boundary_,
                            [this] { onNextQuestion(); });
-  controls::connectHandler(answerButton, &QPushButton::clicked, boundary_,
+  platform::connectHandler(answerButton, &QPushButton::clicked, boundary_,
                            [this] { onShowAnswer(); });
+  connect(lessonSelector, &QComboBox::currentIndexChanged, this, &ExercisesPage::lessonShown);
+  connect(lessonSelector, &QComboBox::editTextChanged, this, &ExercisesPage::lessonShown);
+}
+
+int ExercisesPage::shownLesson() const {
+  return lessonSelector->itemIndex() + 1;
+}
+
+void ExercisesPage::showSetMarks(const std::vector<SetMark>& marks) {
+  // The ten numbers stand too close for a picture: the mark is the number's colour.
+  const QColor plain = setSelector->palette().color(QPalette::WindowText);
+  for (int i = 0; i < setSelector->count(); ++i) {
+    const SetMark m =
+        i < static_cast<int>(marks.size()) ? marks[static_cast<size_t>(i)] : SetMark::None;
+    QRadioButton* b = setSelector->button(i);
+    const bool done = m == SetMark::Done, opened = m == SetMark::Opened;
+    b->setProperty(kSetMarkProperty, done ? "done" : opened ? "opened" : "");
+    QPalette p = b->palette();
+    p.setColor(QPalette::WindowText, done     ? QColor(150, 240, 150)
+                                     : opened ? QColor(255, 255, 255)
+                                              : plain);
+    b->setPalette(p);
+    b->setAccessibleDescription(done ? "farita" : opened ? "malfermita" : "");
+  }
+}
+
+void ExercisesPage::announceSet(const std::vector<ExerciseBlock>& blocks) {
+  const bool drill = !blocks.empty() && blocks.back().drill;
+  emit setShown(shownLesson(), setSelector->itemIndex() + 1, !blocks.empty(),
+                drill ? state_.DrillCount : 0);
+}
+
+void ExercisesPage::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (!startUpUnseen_) return;
+  const std::vector<ExerciseBlock> blocks = std::move(*startUpUnseen_);
+  startUpUnseen_.reset();
+  announceSet(blocks);
 }
 
 std::vector<QWidget*> ExercisesPage::drillControls() const {
@@ -113,9 +153,9 @@ bool ExercisesPage::answerRevealed() const {
 
 void ExercisesPage::showQuestion() {
   questionNumber->setText(QString::number(state_.QuestionNumber));
-  questionField->setText(controls::toQt(state_.item(state_.DrillPos)));
+  questionField->setText(platform::toQt(state_.item(state_.DrillPos)));
   setAnswerColor(colors::kWhite);
-  answerField->setText(controls::toQt(state_.item(state_.DrillPos + 1)));
+  answerField->setText(platform::toQt(state_.item(state_.DrillPos + 1)));
 }
 
 void ExercisesPage::onSetChosen() {
@@ -125,14 +165,21 @@ void ExercisesPage::onSetChosen() {
   const std::vector<ExerciseBlock> blocks =
       loadExerciseSet(state_, dataFile_, lessonSelector->itemIndex(), setSelector->itemIndex(),
                       [this] { readingView->clearLines(); });
+  startUpUnseen_.reset();
   showExerciseBlocks(blocks);
-  if (onSetShown) onSetShown(blocks);
+  announceSet(blocks);
 }
 
 void ExercisesPage::applyStartUp(const StartUp& startUp) {
   if (startUp.lessonChosen) lessonSelector->selectItem(0);
   if (startUp.setChosen) setSelector->selectItem(0);
-  if (startUp.blocks) showExerciseBlocks(*startUp.blocks);
+  if (!startUp.blocks) return;
+  showExerciseBlocks(*startUp.blocks);
+  if (isVisible()) {
+    announceSet(*startUp.blocks);
+  } else {
+    startUpUnseen_ = startUp.blocks;
+  }
 }
 
 void ExercisesPage::showExerciseBlocks(const std::vector<ExerciseBlock>& blocks) {
@@ -170,7 +217,7 @@ void ExercisesPage::onNextQuestion() {
 
 void ExercisesPage::onShowAnswer() {
   setAnswerColor(colors::kMaroon);
-  if (onAnswerShown) onAnswerShown();
+  emit answerShown(state_.QuestionNumber);
 }
 
 }  // namespace exercises

@@ -4,23 +4,30 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <functional>
 #include <optional>
 #include <vector>
 
 #include "controls/combo_box.h"
-#include "controls/event_boundary.h"
 #include "controls/line_view.h"
 #include "controls/radio_group.h"
 #include "exercise_state.h"
+#include "platform/event_boundary.h"
 #include "platform/platform.h"
 #include "text/data_file.h"
 
 namespace exercises {
 
+// A property of a set selector button: "opened", "done" (a drill with every answer
+// revealed), or empty, shown in the number's colour.
+inline constexpr const char* kSetMarkProperty = "progressMark";
+
 class ExercisesPage : public QWidget {
+  Q_OBJECT
+
  public:
-  ExercisesPage(QWidget* parent, controls::EventBoundary& boundary, platform::Platform& platform,
+  enum class SetMark { None, Opened, Done };
+
+  ExercisesPage(QWidget* parent, platform::EventBoundary& boundary, platform::Platform& platform,
                 ExerciseState& state, text::DataFile& dataFile);
 
   void onSetChosen();
@@ -43,10 +50,10 @@ class ExercisesPage : public QWidget {
   bool answerRevealed() const;
   std::vector<QWidget*> drillControls() const;
 
-  // Runs once a set the learner chose has been shown (with the blocks it found), and once
-  // the drill's answer has been revealed.
-  std::function<void(const std::vector<ExerciseBlock>& blocks)> onSetShown;
-  std::function<void()> onAnswerShown;
+  // The lesson the lesson selector shows (1-12), 0 when it shows none.
+  int shownLesson() const;
+  // The marks of the ten sets of the lesson shown.
+  void showSetMarks(const std::vector<SetMark>& marks);
 
   controls::ComboBox* lessonSelector;
   controls::RadioGroup* setSelector;
@@ -60,14 +67,30 @@ class ExercisesPage : public QWidget {
   QLabel* questionCaption;
   QLabel* answerCaption;
 
+ signals:
+  // A set has been shown: one the learner chose, or the one the create handler loaded once
+  // the page is first seen. `found` when the set had any block; `drillQuestions` the
+  // questions of its drill, 0 for a reading.
+  void setShown(int lesson, int set, bool found, int drillQuestions);
+  // The drill's answer to question `number` has been revealed.
+  void answerShown(int number);
+  // The lesson selector shows another lesson, or none.
+  void lessonShown();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
+  void announceSet(const std::vector<ExerciseBlock>& blocks);
   void showQuestion();
   void setAnswerColor(const QColor& c);
 
-  controls::EventBoundary& boundary_;
+  platform::EventBoundary& boundary_;
   platform::Platform& platform_;
   ExerciseState& state_;
   text::DataFile& dataFile_;
+  // What the create handler showed, until the page is first seen or a set is chosen.
+  std::optional<std::vector<ExerciseBlock>> startUpUnseen_;
 };
 
 }  // namespace exercises

@@ -1,14 +1,14 @@
 #include "lessons_page.h"
 
+#include <QPainter>
 #include <QScopedValueRollback>
-
 #include <QSignalBlocker>
 
-#include "controls/qt_text.h"
 #include "controls/widgets.h"
 #include "lesson_file.h"
 #include "lesson_keys.h"
 #include "panel_rule.h"
+#include "platform/qt_text.h"
 #include "text/course_text.h"
 #include "text/data_file.h"
 #include "text/two_digits.h"
@@ -27,9 +27,20 @@ std::vector<std::string> lessonEntries() {
   return items;
 }
 
+// A tick beside a lesson whose every page was seen.
+QIcon tickIcon() {
+  QPixmap pixmap(12, 12);
+  pixmap.fill(Qt::transparent);
+  QPainter p(&pixmap);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(QColor(0, 140, 60), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.drawPolyline(QPolygonF({QPointF(2, 6.5), QPointF(5, 9.5), QPointF(10, 2.5)}));
+  return QIcon(pixmap);
+}
+
 }  // namespace
 
-LessonsPage::LessonsPage(QWidget* parent, controls::EventBoundary& boundary, LessonState& state)
+LessonsPage::LessonsPage(QWidget* parent, platform::EventBoundary& boundary, LessonState& state)
     : QWidget(parent), boundary_(boundary), state_(state) {
   auto* panel3 = controls::panel(this, "Panel3", QRect(0, 0, 549, 390), colors::kNavy);
   auto* bar = controls::make<QFrame>(panel3, "SpeedBar1", QRect(0, 0, 549, 36));
@@ -50,7 +61,7 @@ LessonsPage::LessonsPage(QWidget* parent, controls::EventBoundary& boundary, Les
       controls::make<controls::SpinEdit>(bar, "RxSpinEdit1", QRect(254, 6, 64, 24), 0, 10, 10);
   pageSelector->setToolTip(
       "Elektu la paghon de la koncerna leciono, premante la supran kaj malsupran butonon.");
-  pageSelector->setAccessibleName(controls::toQt(courseLiteral("Paĝo")));
+  pageSelector->setAccessibleName(platform::toQt(courseLiteral("Paĝo")));
 
   lessonTitle = controls::make<QLineEdit>(panel3, "titulo", QRect(6, 42, 537, 26));
   lessonTitle->setReadOnly(true);
@@ -91,10 +102,39 @@ LessonsPage::LessonsPage(QWidget* parent, controls::EventBoundary& boundary, Les
 
   lessonSelector->setOnChange(boundary_.handler([this] { onLessonChosen(); }));
   pageSelector->setOnChange(boundary_.handler([this] { onPageChanged(); }));
+
+  // In the free space of the top bar, right of the page selector.
+  continueButton = controls::make<QPushButton>(bar, "continueButton", QRect(440, 6, 100, 24));
+  continueButton->setText(QString::fromUtf8("Daŭrigu"));
+  continueButton->setAccessibleName(QString::fromUtf8("Daŭrigu de la lasta paĝo"));
+  connect(continueButton, &QPushButton::clicked, this, &LessonsPage::continueAsked);
+}
+
+void LessonsPage::chooseLesson(int lesson) {
+  lessonSelector->chooseItem(lesson);
+}
+
+void LessonsPage::goTo(int lesson, int page) {
+  chooseLesson(lesson);  // nothing runs when the lesson is chosen already
+  pageSelector->setValue(page);
+}
+
+void LessonsPage::showLessonsDone(const std::vector<bool>& done) {
+  if (doneIcon_.isNull()) doneIcon_ = tickIcon();
+  for (int lesson = 1; lesson <= static_cast<int>(done.size()); ++lesson) {
+    const bool mark = done[static_cast<size_t>(lesson - 1)];
+    lessonSelector->setItemIcon(lesson, mark ? doneIcon_ : QIcon());
+    lessonSelector->setItemData(lesson, mark, kLessonDoneRole);
+  }
+}
+
+void LessonsPage::showContinue(bool possible, const QString& hint) {
+  continueButton->setEnabled(possible);
+  continueButton->setToolTip(hint);
 }
 
 void LessonsPage::setTitle(QLineEdit* title, const std::string& course) {
-  title->setText(controls::toQt(text::upperCase(course)));
+  title->setText(platform::toQt(text::upperCase(course)));
 }
 
 void LessonsPage::onLessonChosen() {
@@ -105,12 +145,12 @@ void LessonsPage::onLessonChosen() {
   state_.LessonCode = LessonCode(lessonSelector->itemIndex());
   state_.PageKey = PageKey(state_.LessonCode, state_.PageCode);
   ShowLessonPage(lessonView, lessonTitle, state_.PageKey);
-  if (onPageShown) onPageShown();
+  emit pageShown(state_.PageKey);
 }
 
 void LessonsPage::onPageChanged() {
   ShowLessonPage(lessonView, lessonTitle, selectPage(state_, pageSelector->value()));
-  if (onPageShown && !choosingLesson_) onPageShown();
+  if (!choosingLesson_) emit pageShown(state_.PageKey);
 }
 
 void LessonsPage::onTabChanged() {

@@ -1,9 +1,11 @@
 #include "event_boundary.h"
 
+#include <QTimer>
+
 #include "platform/platform.h"
 #include "text/io_error.h"
 
-namespace controls {
+namespace platform {
 
 void Handler::operator()() const {
   if (boundary_) boundary_->run(fn_);
@@ -27,4 +29,8 @@ void EventBoundary::run(const std::function<void()>& handler) {
   }
 }
 
-}  // namespace controls
+void runLater(QObject* context, EventBoundary& boundary, std::function<void()> fn) {
+  QTimer::singleShot(0, context, [h = boundary.handler(std::move(fn))] { h(); });
+}
+
+}  // namespace platform

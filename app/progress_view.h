@@ -1,0 +1,76 @@
+#pragma once
+// What the learner sees of the progress: "Daŭrigu" on the lesson tab, the marks of what is
+// done in the lesson and set selectors, and "Ripetu miajn erarojn" on the quiz tab. It
+// listens to the pages' signals, records what they showed, and hands each page what it is
+// to show; the pages know nothing of the store.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/event_boundary.h"
+#include "platform/platform.h"
+#include "progress/progress_store.h"
+#include "progress/reading_place.h"
+
+class QObject;
+
+namespace lessons {
+class LessonsPage;
+}  // namespace lessons
+namespace exercises {
+class ExercisesPage;
+}  // namespace exercises
+namespace quiz {
+class QuizPage;
+struct QuizRound;
+}  // namespace quiz
+
+namespace app {
+
+class ProgressView {
+ public:
+  // Without services the program runs without the store: the new controls stay disabled.
+  ProgressView(platform::Platform& platform, platform::EventBoundary& boundary,
+               std::optional<progress::StoreServices> services, QObject* owner);
+  ~ProgressView();
+
+  void attachLessons(lessons::LessonsPage* page);
+  void attachExercises(exercises::ExercisesPage* page);
+  void attachQuiz(quiz::QuizPage* page);
+
+  // The store, opened at the first page that needs it; null when the run goes without.
+  progress::ProgressStore* store();
+
+ private:
+  // The round's question is the quiz page's round word, which every round shown sets.
+  struct Asked {
+    int line = 0;
+    bool review = false;
+  };
+  void onPageShown(const std::string& pageKey);
+  void onContinue();
+  void onSetShown(int lesson, int set, bool found, int drillQuestions);
+  void onAnswerShown(int number);
+  void onAnswerChosen(bool right);
+  void onReview();
+  void roundStarted(const quiz::QuizRound& round, bool review);
+  void tell();
+  void showContinue();
+  void showLessonMarks();
+  void showSetMarks();
+  void showReview();
+
+  platform::Platform& platform_;
+  platform::EventBoundary& boundary_;
+  std::optional<progress::StoreServices> services_;
+  QObject* owner_;
+  std::unique_ptr<progress::ProgressStore> store_;
+  lessons::LessonsPage* lessons_ = nullptr;
+  exercises::ExercisesPage* exercises_ = nullptr;
+  quiz::QuizPage* quiz_ = nullptr;
+  progress::DrillReveals reveals_;
+  std::optional<std::pair<int, int>> drill_;  // lesson and set of the drill shown
+  Asked asked_;
+};
+
+}  // namespace app
