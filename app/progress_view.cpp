@@ -1,18 +1,20 @@
 #include "progress_view.h"
 
+#include <QTimer>
 #include <utility>
 
 #include "exercises/exercises_page.h"
 #include "lessons/lessons_page.h"
 #include "platform/qt_text.h"
-#include "progress/review_draw.h"
-#include "progress/sqlite_library.h"
-#include "progress/store_notices.h"
 #include "quiz/quiz_page.h"
+#include "quiz/review_draw.h"
 
 namespace app {
 
 namespace {
+
+// How often the store writes what waited for a lock and leaves everything in its main file.
+constexpr int kStoreIdleMs = 3000;
 
 const char* const kNothingToContinue = "Ankoraŭ nenio por daŭrigi: elektu lecionon kaj paĝon.";
 const char* const kReviewHint = "Demandoj pri la vortoj, kiujn vi plej ofte maltrafis.";
@@ -32,10 +34,6 @@ ProgressView::ProgressView(platform::Platform& platform, platform::EventBoundary
 ProgressView::~ProgressView() = default;
 
 progress::ProgressStore* ProgressView::store() {
-  if (!store_ && services_ && !progress::sql::library()) {
-    services_.reset();  // the run goes on without progress, as with --sen-progreso
-    platform_.messageDialog(progress::noLibraryNotice());
-  }
   if (!store_ && services_) {
     store_ = std::make_unique<progress::ProgressStore>(*services_);
     services_.reset();
@@ -49,6 +47,12 @@ progress::ProgressStore* ProgressView::store() {
       showSetMarks();
       showReview();
     });
+    auto* idle = new QTimer(owner_);
+    platform::connectHandler(idle, &QTimer::timeout, boundary_, [this] {
+      store_->idle();
+      tell();
+    });
+    idle->start(kStoreIdleMs);
   }
   return store_.get();
 }
@@ -147,8 +151,9 @@ void ProgressView::showSetMarks() {
 void ProgressView::attachQuiz(quiz::QuizPage* page) {
   quiz_ = page;
   platform::connectHandler(page, &quiz::QuizPage::reviewAsked, boundary_, [this] { onReview(); });
-  platform::connectHandler(page, &quiz::QuizPage::roundDrawn, boundary_,
-                           [this](const quiz::QuizRound& round) { roundStarted(round, false); });
+  platform::connectHandler(
+      page, &quiz::QuizPage::roundDrawn, boundary_,
+      [this](const quiz::QuizRound& round) { roundStarted(quiz::askedWord(round), false); });
   platform::connectHandler(page, &quiz::QuizPage::answerChosen, boundary_,
                            [this](bool right) { onAnswerChosen(right); });
   store();
@@ -157,10 +162,9 @@ void ProgressView::attachQuiz(quiz::QuizPage* page) {
 
 void ProgressView::onAnswerChosen(bool right) {
   const Asked asked = std::exchange(asked_, Asked{});
-  const std::string& word = quiz_->roundWord();
   // An empty slot asks nothing that could be reviewed.
-  if (asked.line < 1 || word.empty() || !store()) return;
-  store_->recordAnswer(asked.line, word, right, asked.review);
+  if (asked.word.head.empty() || !store()) return;
+  store_->recordAnswer(asked.word, right, asked.review);
   tell();
   showReview();
 }
@@ -173,18 +177,23 @@ void ProgressView::showReview() {
 
 void ProgressView::onReview() {
   if (!store()) return;
-  const auto round = progress::DrawReviewRound(*store_, quiz_->randomSource());
-  if (!round) {
-    showReview();  // every missed line was gone from the dictionary
+  const auto missed = [this](size_t offset, size_t limit) {
+    std::vector<text::WordKey> words;
+    for (const progress::AskedWord& a : store_->reviewOrder(limit, offset)) words.push_back(a.word);
+    return words;
+  };
+  const auto review = quiz::DrawReviewRound(missed, quiz_->randomSource());
+  if (!review) {
+    showReview();  // every missed word was gone from the dictionary
     return;
   }
-  quiz_->showRound(*round);
-  roundStarted(*round, true);
+  quiz_->showRound(review->round);
+  roundStarted(review->asked, true);
 }
 
-void ProgressView::roundStarted(const quiz::QuizRound& round, bool review) {
-  asked_ = {round.lineNumbers[0], review};
-  if (store()) store_->recordRoundStarted();
+void ProgressView::roundStarted(const text::WordKey& asked, bool review) {
+  asked_ = {asked, review};
+  if (store()) store_->recordRoundStarted(review);
   tell();
 }
 

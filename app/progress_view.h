@@ -11,6 +11,7 @@
 #include "platform/platform.h"
 #include "progress/progress_store.h"
 #include "progress/reading_place.h"
+#include "text/word_key.h"
 
 class QObject;
 
@@ -42,9 +43,9 @@ class ProgressView {
   progress::ProgressStore* store();
 
  private:
-  // The round's question is the quiz page's round word, which every round shown sets.
+  // The word the round shown asks, as the dictionary holds it.
   struct Asked {
-    int line = 0;
+    text::WordKey word;
     bool review = false;
   };
   void onPageShown(const std::string& pageKey);
@@ -53,7 +54,7 @@ class ProgressView {
   void onAnswerShown(int number);
   void onAnswerChosen(bool right);
   void onReview();
-  void roundStarted(const quiz::QuizRound& round, bool review);
+  void roundStarted(const text::WordKey& asked, bool review);
   void tell();
   void showContinue();
   void showLessonMarks();

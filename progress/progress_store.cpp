@@ -165,7 +165,6 @@ int inTransaction(sqlite3* db, const std::function<int(sqlite3*)>& apply) {
   return rc;
 }
 
-
 }  // namespace
 
 std::string movedAsideName(int64_t now, int attempt) {
@@ -218,7 +217,7 @@ ProgressStore::ProgressStore(StoreServices services) : services_(std::move(servi
     check = movedTo_.empty() && !replaced_ ? Check::Unwritable : openFile();
   }
   if (check != Check::Sound) {
-    keepInMemory(existed && movedTo_.empty(), cause_, file_.string());
+    keepInMemory(existed && movedTo_.empty(), cause_, causePath());
     return;
   }
   keepSalvaged();
@@ -235,6 +234,10 @@ ProgressStore::~ProgressStore() {
   sqlite3_close_v2(db_);
 }
 
+std::string ProgressStore::causePath() const {
+  return (cause_ == Cause::ReadOnlyFolder ? file_.parent_path() : file_).string();
+}
+
 std::string ProgressStore::takeNotice() {
   return std::exchange(notice_, std::string());
 }
@@ -246,8 +249,8 @@ void ProgressStore::tell(const std::string& notice) {
 
 ProgressStore::Check ProgressStore::openFile() {
   sqlite3_close_v2(std::exchange(db_, nullptr));
-  int rc = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                           nullptr);
+  int rc =
+      sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (rc != SQLITE_OK) {
     cause_ = causeOf(rc, file_);
     return Check::Unwritable;
@@ -268,9 +271,9 @@ ProgressStore::Check ProgressStore::openFile() {
   // Full sync: a commit is on the disk when it returns, also across a power cut.
   rc = sql::exec(db_, "PRAGMA synchronous = FULL");
   if (rc == SQLITE_OK) {
-    const std::string bounds = "PRAGMA wal_autocheckpoint = " +
-                               std::to_string(kAutoCheckpointPages) +
-                               "; PRAGMA journal_size_limit = " + std::to_string(kLogSizeLimit);
+    const std::string bounds =
+        "PRAGMA wal_autocheckpoint = " + std::to_string(kAutoCheckpointPages) +
+        "; PRAGMA journal_size_limit = " + std::to_string(kLogSizeLimit);
     rc = sql::exec(db_, bounds.c_str());
   }
   if (rc == SQLITE_OK && services_.maxPages > 0) {
@@ -297,7 +300,7 @@ ProgressStore::Check ProgressStore::checkFile(sqlite3* db) {
       if (isDamage(rc)) return Check::Damaged;
       if (rc == SQLITE_OK) {
         if (app == 0 && version == 0 && objects == 0) return Check::Sound;  // empty: a new store
-        if (app != kApplicationId || version < 1) return Check::Damaged;  // another program's
+        if (app != kApplicationId || version < 1) return Check::Damaged;    // another program's
         if (version > schemaVersion()) return Check::Newer;
         if (version == schemaVersion() && !hasTables(db, currentTables())) return Check::Damaged;
         return Check::Sound;
@@ -327,7 +330,7 @@ void ProgressStore::checkDeeply() {
     return;
   }
   saving_ = false;  // nothing to copy from
-  keepInMemory(false, cause_, file_.string());
+  keepInMemory(false, cause_, causePath());
 }
 
 void ProgressStore::idle() {
@@ -339,8 +342,8 @@ void ProgressStore::idle() {
 void ProgressStore::checkpoint() {
   // Everything the log holds goes into the main file, and the log back to nothing; a
   // reader in another window only makes it stop short, to be finished next time.
-  const int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr,
-                                           nullptr);
+  const int rc =
+      sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
   if (rc == SQLITE_OK) committedSinceCheckpoint_ = false;
 }
 
@@ -360,8 +363,10 @@ void ProgressStore::moveAside(Check why) {
     return;
   }
   movedTo_ = target;
-  if (why == Check::Newer) tell(newerNotice(target.string()));
-  else if (salvaged_.rows() == 0) tell(damagedNotice(target.string()));
+  if (why == Check::Newer)
+    tell(newerNotice(target.string()));
+  else if (salvaged_.rows() == 0)
+    tell(damagedNotice(target.string()));
 }
 
 void ProgressStore::keepSalvaged() {
@@ -409,7 +414,7 @@ void ProgressStore::keepInMemory(bool copyFile, Cause cause, const std::string& 
 int ProgressStore::writePending() {
   const int rc = inTransaction(db_, [this](sqlite3* db) {
     for (const Change& c : pending_)
-      if (const int rc = c(db); rc != SQLITE_OK) return rc;
+      if (const int failed = c(db); failed != SQLITE_OK) return failed;
     return SQLITE_OK;
   });
   if (rc == SQLITE_OK) {
@@ -439,7 +444,8 @@ void ProgressStore::retryPending() {
     return;
   }
   if (saving_) {
-    keepInMemory(false, causeOf(rc, file_), file_.string());
+    cause_ = causeOf(rc, file_);
+    keepInMemory(false, cause_, causePath());
     if (writePending() == SQLITE_OK) return;
   }
   pending_.clear();  // what even memory refuses would block every later change

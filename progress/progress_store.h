@@ -118,6 +118,8 @@ class ProgressStore {
   bool anythingToReview() const;
   // Missed words, most missed first, then longest ago: `limit` of them from `offset` on.
   std::vector<AskedWord> reviewOrder(size_t limit, size_t offset = 0) const;
+  // The same words alone, in the review draw's terms.
+  std::vector<text::WordKey> missedWords(size_t offset, size_t limit) const;
 
   // The connection, for tests that look at the file itself.
   sqlite3* connection() const { return db_; }
@@ -132,6 +134,7 @@ class ProgressStore {
   void keepSalvaged();
   void keepInMemory(bool copyFile, Cause cause, const std::string& path);
   void tell(const std::string& notice);
+  std::string causePath() const;
   void change(Change apply);
   int writePending();
   void retryPending();
@@ -149,7 +152,7 @@ class ProgressStore {
   int64_t pendingSince_ = 0;
   bool toldLocked_ = false;
   bool committedSinceCheckpoint_ = false;
-  Cause cause_ = Cause::Other;  // why the file could not be written, once it could not
+  Cause cause_ = Cause::Other;            // why the file could not be written, once it could not
   std::optional<FileIdentity> identity_;  // the file opened last
   bool replaced_ = false;
   Salvage salvaged_;

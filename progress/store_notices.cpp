@@ -46,9 +46,10 @@ std::string damagedNotice(const std::string& movedTo, int64_t kept) {
       "à parte como " +
       quoted(movedTo);
   if (kept > 0) {
-    s += "; " + std::to_string(kept) +
-         (kept == 1 ? " registro legível foi recuperado" : " registros legíveis foram recuperados") +
-         " no novo arquivo, e o resto do seu progresso recomeça do zero.";
+    s +=
+        "; " + std::to_string(kept) +
+        (kept == 1 ? " registro legível foi recuperado" : " registros legíveis foram recuperados") +
+        " no novo arquivo, e o resto do seu progresso recomeça do zero.";
   } else {
     s += " e o seu progresso recomeça do zero.";
   }

@@ -17,7 +17,7 @@ enum class Cause {
   ReadOnlyFolder,  // the folder may not be written (or lies on a read-only disk)
   DiskFull,
   Locked,  // another program held the file's lock while it was opened
-  Other,  // anything else SQLite or the system reported
+  Other,   // anything else SQLite or the system reported
 };
 
 // The file could not be read as this program's progress and now lies at `movedTo`; `kept`

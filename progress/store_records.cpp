@@ -56,10 +56,8 @@ const char* const kAnswer =
 const char* const kAskedColumns = "SELECT head, translation, misses, hits, last_asked ";
 
 AskedWord askedFrom(const sql::Statement& q) {
-  return {{q.bytes(0), q.bytes(1)},
-          clampCount(q.integer(2)),
-          clampCount(q.integer(3)),
-          q.integer(4)};
+  return {
+      {q.bytes(0), q.bytes(1)}, clampCount(q.integer(2)), clampCount(q.integer(3)), q.integer(4)};
 }
 
 }  // namespace
@@ -190,9 +188,9 @@ QuizTotals ProgressStore::quizTotals() const {
 }
 
 std::optional<AskedWord> ProgressStore::askedWord(const text::WordKey& word) const {
-  sql::Statement q(db_, (std::string(kAskedColumns) +
-                         "FROM asked_word WHERE head = ?1 AND translation = ?2")
-                            .c_str());
+  sql::Statement q(
+      db_, (std::string(kAskedColumns) + "FROM asked_word WHERE head = ?1 AND translation = ?2")
+               .c_str());
   q.bind(1, foldedHead(word.head)).bind(2, word.translation);
   if (q.step() != SQLITE_ROW) return std::nullopt;
   return askedFrom(q);
@@ -200,8 +198,8 @@ std::optional<AskedWord> ProgressStore::askedWord(const text::WordKey& word) con
 
 bool ProgressStore::anythingToReview() const {
   int rc;
-  return sql::queryInteger(db_, "SELECT EXISTS (SELECT 1 FROM asked_word WHERE misses > 0)",
-                           rc) != 0;
+  return sql::queryInteger(db_, "SELECT EXISTS (SELECT 1 FROM asked_word WHERE misses > 0)", rc) !=
+         0;
 }
 
 std::vector<AskedWord> ProgressStore::reviewOrder(size_t limit, size_t offset) const {
@@ -215,6 +213,12 @@ std::vector<AskedWord> ProgressStore::reviewOrder(size_t limit, size_t offset) c
   // However many rows come back, no more than asked for.
   while (out.size() < limit && q.step() == SQLITE_ROW) out.push_back(askedFrom(q));
   return out;
+}
+
+std::vector<text::WordKey> ProgressStore::missedWords(size_t offset, size_t limit) const {
+  std::vector<text::WordKey> words;
+  for (AskedWord& a : reviewOrder(limit, offset)) words.push_back(std::move(a.word));
+  return words;
 }
 
 }  // namespace progress

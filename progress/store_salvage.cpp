@@ -38,7 +38,8 @@ std::map<std::string, Shape> currentShapes() {
   migrate(db);
   for (const std::string& t : currentTables()) {
     shapes[t].columns = namesOf(db, "SELECT name FROM pragma_table_info(?1) ORDER BY cid", t);
-    shapes[t].key = namesOf(db, "SELECT name FROM pragma_table_info(?1) WHERE pk > 0 ORDER BY pk", t);
+    shapes[t].key =
+        namesOf(db, "SELECT name FROM pragma_table_info(?1) WHERE pk > 0 ORDER BY pk", t);
   }
   sqlite3_close_v2(db);
   return shapes;

@@ -98,11 +98,11 @@ void foldHead(sqlite3_context* context, int, sqlite3_value** args) {
   sqlite3_result_blob64(context, head.data(), head.size(), SQLITE_TRANSIENT);
 }
 
-int migrateOnce(sqlite3* db, bool& done) {
+int migrateOnce(sqlite3* db, int64_t upTo, bool& done) {
   int rc = sql::exec(db, "BEGIN IMMEDIATE");
   if (rc != SQLITE_OK) return rc;
   const int64_t version = sql::queryInteger(db, "PRAGMA user_version", rc);
-  if (rc == SQLITE_OK && version >= schemaVersion()) {
+  if (rc == SQLITE_OK && version >= upTo) {
     done = true;
     return sql::exec(db, "COMMIT");
   }
@@ -127,13 +127,12 @@ std::string foldedHead(const std::string& head) {
   return text::lowerCase(text::trim(head));
 }
 
-int migrate(sqlite3* db) {
+int migrate(sqlite3* db, int64_t upTo) {
   int rc;
-  if (sql::queryInteger(db, "PRAGMA user_version", rc) == schemaVersion() && rc == SQLITE_OK)
-    return SQLITE_OK;
-  rc = sqlite3_create_function_v2(db, "fold_head", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
-                                  nullptr, foldHead, nullptr, nullptr, nullptr);
-  for (bool done = false; !done && rc == SQLITE_OK;) rc = migrateOnce(db, done);
+  if (sql::queryInteger(db, "PRAGMA user_version", rc) >= upTo && rc == SQLITE_OK) return SQLITE_OK;
+  rc = sqlite3_create_function_v2(db, "fold_head", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                  foldHead, nullptr, nullptr, nullptr);
+  for (bool done = false; !done && rc == SQLITE_OK;) rc = migrateOnce(db, upTo, done);
   return rc;
 }
 

@@ -17,11 +17,15 @@ inline constexpr int64_t kCountCap = 1'000'000'000;
 // The version the migrations bring a file to.
 int64_t schemaVersion();
 
-// Brings a file of an older version (0: empty) to schemaVersion(), one migration per
-// transaction, each setting the version it reaches. Safe to race with another window:
-// the version is read again once the write lock is held. Takes no write lock when the file
-// is up to date. Returns the SQLite outcome.
-int migrate(sqlite3* db);
+// Brings a file of an older version (0: empty) to `upTo` (an older version only to make
+// the files an older program wrote), one migration per transaction, each setting the
+// version it reaches. Safe to race with another window: the version is read again once
+// the write lock is held. Takes no write lock when the file is up to date. Returns the
+// SQLite outcome.
+int migrate(sqlite3* db, int64_t upTo);
+inline int migrate(sqlite3* db) {
+  return migrate(db, schemaVersion());
+}
 
 // The tables a file of the current version holds.
 const std::set<std::string>& currentTables();
