@@ -29,7 +29,9 @@ QString qt(const char* utf8) {
 
 ProgressView::ProgressView(platform::Platform& platform, platform::EventBoundary& boundary,
                            std::optional<progress::StoreServices> services, QObject* owner)
-    : platform_(platform), boundary_(boundary), services_(std::move(services)), owner_(owner) {}
+    : platform_(platform), boundary_(boundary), services_(std::move(services)), owner_(owner) {
+  if (services_) clock_ = services_->now;
+}
 
 ProgressView::~ProgressView() = default;
 
@@ -80,6 +82,7 @@ void ProgressView::onPageShown(const std::string& pageKey) {
   tell();
   showContinue();
   showLessonMarks();
+  if (review_) review_->refresh();  // a lesson reached brings its words
 }
 
 void ProgressView::showContinue() {
@@ -151,38 +154,48 @@ void ProgressView::showSetMarks() {
 void ProgressView::attachQuiz(quiz::QuizPage* page) {
   quiz_ = page;
   platform::connectHandler(page, &quiz::QuizPage::reviewAsked, boundary_, [this] { onReview(); });
-  platform::connectHandler(
-      page, &quiz::QuizPage::roundDrawn, boundary_,
-      [this](const quiz::QuizRound& round) { roundStarted(quiz::askedWord(round), false); });
+  review_ = std::make_unique<ReviewView>(
+      boundary_, [this] { return store(); }, clock_);
+  platform::connectHandler(page, &quiz::QuizPage::roundDrawn, boundary_,
+                           [this](const quiz::QuizRound& round) {
+                             review_->onRoundDrawn(round);
+                             roundStarted(quiz::askedWord(round), false);
+                           });
   platform::connectHandler(page, &quiz::QuizPage::answerChosen, boundary_,
                            [this](bool right) { onAnswerChosen(right); });
   store();
+  review_->attach(page);
   showReview();
 }
 
 void ProgressView::onAnswerChosen(bool right) {
   const Asked asked = std::exchange(asked_, Asked{});
+  // A card of the review schedule is recorded there alone.
+  const bool card = review_->onAnswered(right);
   // An empty slot asks nothing that could be reviewed.
-  if (asked.word.head.empty() || !store()) return;
-  store_->recordAnswer(asked.word, right, asked.review);
-  tell();
+  if (!card && !asked.word.head.empty() && store()) {
+    store_->recordAnswer(asked.word, right, asked.review);
+    tell();
+  }
   showReview();
 }
 
 void ProgressView::showReview() {
   if (!quiz_) return;
-  const bool any = store_ && store_->anythingToReview();
+  const bool any = store_ && (store_->anythingToReview() || review_->anyMissed());
   quiz_->showReviewOffer(any, qt(any ? kReviewHint : kNothingToReview));
 }
 
 void ProgressView::onReview() {
   if (!store()) return;
-  const auto missed = [this](size_t offset, size_t limit) {
-    std::vector<text::WordKey> words;
-    for (const progress::AskedWord& a : store_->reviewOrder(limit, offset)) words.push_back(a.word);
-    return words;
-  };
-  const auto review = quiz::DrawReviewRound(missed, quiz_->randomSource());
+  // The missed words in the schedule first, then those missed before it began.
+  if (review_->askMissed()) {
+    asked_ = {};
+    return;
+  }
+  const auto review = quiz::DrawReviewRound(
+      [this](size_t offset, size_t limit) { return store_->missedWords(offset, limit); },
+      quiz_->randomSource());
   if (!review) {
     showReview();  // every missed word was gone from the dictionary
     return;

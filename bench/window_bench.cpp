@@ -2,8 +2,8 @@
 // the handler, on the shipped data and on ten times its size.
 #include <benchmark/benchmark.h>
 
-#include <QPushButton>
 #include <QApplication>
+#include <QPushButton>
 #include <chrono>
 #include <filesystem>
 

@@ -107,6 +107,9 @@ class ProgressStore {
   // An answer to the question of `word`. A miss counts up; a right answer in a review
   // counts the misses down. An empty head asks nothing and is ignored.
   void recordAnswer(const text::WordKey& word, bool right, bool review);
+  // A change of another part of the store: all of `apply` or nothing, kept as the others.
+  // It may run later, when another program's lock goes: `apply` holds its values itself.
+  void changeWith(std::function<int(sqlite3*)> apply);
 
   std::optional<LessonPage> lastPage() const;
   // By lesson 1..12 at index 0..11: every page of the lesson seen.

@@ -143,6 +143,10 @@ void ProgressStore::recordAnswer(const text::WordKey& word, bool right, bool rev
   });
 }
 
+void ProgressStore::changeWith(std::function<int(sqlite3*)> apply) {
+  change(std::move(apply));
+}
+
 std::optional<LessonPage> ProgressStore::lastPage() const {
   sql::Statement q(db_, "SELECT lesson, page FROM position WHERE id = 1");
   if (q.step() != SQLITE_ROW) return std::nullopt;

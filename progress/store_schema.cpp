@@ -3,6 +3,7 @@
 #include <iterator>
 #include <string>
 
+#include "review_schema.h"
 #include "sqlite_db.h"
 #include "text/course_text.h"
 #include "text/substring.h"
@@ -50,7 +51,9 @@ const char* const kMigrations[] = {
       CREATE INDEX asked_line_review ON asked_line (misses DESC, last_asked, line)
         WHERE misses > 0;
     )sql",
-    // Version 2: words instead of line numbers, review rounds apart, answers by week.
+    // Version 2: the review cards (review_schema.h).
+    kReviewCardsMigration,
+    // Version 3: words instead of line numbers, review rounds apart, answers by week.
     // asked_word:  each word the quiz asked, by its folded head, with its translation
     //              where two heads share a spelling (else empty), so that it keeps its
     //              history in any edition of the dictionary; misses, hits, and the last

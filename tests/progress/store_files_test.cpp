@@ -234,9 +234,9 @@ TEST(StoreOnDisk, AFileAnotherWindowPutInPlaceIsNotMoved) {
   EXPECT_EQ(d.names(), (std::vector<std::string>{"elsewhere", "progreso.sqlite"}));
 }
 
-TEST(StoreOnDisk, AStoreOfTheFirstVersionKeepsEveryCountByWord) {
+TEST(StoreOnDisk, AStoreKeyedByLineKeepsEveryCountByWord) {
   StoreDir d;
-  storeOfVersion(d.file(), 1);
+  storeOfVersion(d.file(), 2);  // the last version that kept the quiz by line
   execOn(d.file(),
          "INSERT INTO position VALUES (1, 3, 4); INSERT INTO page_seen VALUES (3, 4); "
          "INSERT INTO quiz_total VALUES (1, 40, 25); "
