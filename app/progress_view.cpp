@@ -6,6 +6,7 @@
 #include "exercises/exercises_page.h"
 #include "lessons/lessons_page.h"
 #include "platform/qt_text.h"
+#include "progress/drill_grades.h"
 #include "quiz/quiz_page.h"
 #include "quiz/review_draw.h"
 
@@ -109,6 +110,11 @@ void ProgressView::attachExercises(exercises::ExercisesPage* page) {
                            });
   platform::connectHandler(page, &exercises::ExercisesPage::answerShown, boundary_,
                            [this](int number) { onAnswerShown(number); });
+  platform::connectHandler(
+      page, &exercises::ExercisesPage::answerGraded, boundary_,
+      [this](const std::string& setKey, const std::string& question, exercises::Grade grade) {
+        onAnswerGraded(setKey, question, grade);
+      });
   // The marks follow the lesson the selector shows.
   platform::connectHandler(page, &exercises::ExercisesPage::lessonShown, boundary_,
                            [this] { showSetMarks(); });
@@ -126,6 +132,19 @@ void ProgressView::onSetShown(int lesson, int set, bool found, int drillQuestion
   }
   tell();
   showSetMarks();
+}
+
+void ProgressView::onAnswerGraded(const std::string& setKey, const std::string& question,
+                                  exercises::Grade grade) {
+  if (!store()) return;
+  using G = progress::DrillGrade;
+  const G kept = grade == exercises::Grade::Right   ? G::Right
+                 : grade == exercises::Grade::Near  ? G::Near
+                 : grade == exercises::Grade::Knew  ? G::Knew
+                 : grade == exercises::Grade::Wrong ? G::Wrong
+                                                    : G::DidNotKnow;
+  progress::recordDrillGrade(*store_, setKey, question, kept, services_->now());
+  tell();
 }
 
 void ProgressView::onAnswerShown(int number) {

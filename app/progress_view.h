@@ -21,6 +21,7 @@ class LessonsPage;
 }  // namespace lessons
 namespace exercises {
 class ExercisesPage;
+enum class Grade;
 }  // namespace exercises
 namespace quiz {
 class QuizPage;
@@ -55,6 +56,8 @@ class ProgressView {
   void onContinue();
   void onSetShown(int lesson, int set, bool found, int drillQuestions);
   void onAnswerShown(int number);
+  void onAnswerGraded(const std::string& setKey, const std::string& question,
+                      exercises::Grade grade);
   void onAnswerChosen(bool right);
   void onReview();
   void roundStarted(const text::WordKey& asked, bool review);

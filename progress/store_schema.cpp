@@ -3,6 +3,7 @@
 #include <iterator>
 #include <string>
 
+#include "drill_grades.h"
 #include "review_schema.h"
 #include "sqlite_db.h"
 #include "text/course_text.h"
@@ -53,7 +54,9 @@ const char* const kMigrations[] = {
     )sql",
     // Version 2: the review cards (review_schema.h).
     kReviewCardsMigration,
-    // Version 3: words instead of line numbers, review rounds apart, answers by week.
+    // Version 3: the drill items' grades (drill_grades.h).
+    kDrillGradesMigration,
+    // Version 4: words instead of line numbers, review rounds apart, answers by week.
     // asked_word:  each word the quiz asked, by its folded head, with its translation
     //              where two heads share a spelling (else empty), so that it keeps its
     //              history in any edition of the dictionary; misses, hits, and the last
