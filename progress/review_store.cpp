@@ -177,7 +177,14 @@ void recordReview(ProgressStore& store, const Card& asked, review::Answer answer
              .bind(8, toMillionths(card.memory.difficulty))
              .bind(9, card.memory.due)
              .run();
-    return rc;
+    if (rc != SQLITE_OK || r.elapsedDays < 1) return rc;
+    return sql::Statement(db,
+                          "INSERT INTO review_total (id, reviews, recalled) VALUES (1, 1, ?1) "
+                          "ON CONFLICT (id) DO UPDATE SET reviews = min(reviews, ?2) + 1, "
+                          "recalled = min(recalled, ?2) + ?1")
+        .bind(1, answer == review::Answer::Wrong ? 0 : 1)
+        .bind(2, kCountCap - 1)
+        .run();
   });
 }
 
