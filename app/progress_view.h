@@ -12,6 +12,7 @@
 #include "progress/progress_store.h"
 #include "progress/reading_place.h"
 #include "review_view.h"
+#include "text/word_key.h"
 
 class QObject;
 
@@ -46,9 +47,9 @@ class ProgressView {
   ReviewView* review() { return review_.get(); }
 
  private:
-  // The round's question is the quiz page's round word, which every round shown sets.
+  // The word the round shown asks, as the dictionary holds it.
   struct Asked {
-    int line = 0;
+    text::WordKey word;
     bool review = false;
   };
   void onPageShown(const std::string& pageKey);
@@ -59,7 +60,7 @@ class ProgressView {
                       exercises::Grade grade);
   void onAnswerChosen(bool right);
   void onReview();
-  void roundStarted(const quiz::QuizRound& round, bool review);
+  void roundStarted(const text::WordKey& asked, bool review);
   void tell();
   void showContinue();
   void showLessonMarks();

@@ -33,7 +33,7 @@ void recordDrillGrade(ProgressStore& store, const std::string& setKey, const std
   if (setKey.empty() || question.empty()) return;
   const bool right = grade == DrillGrade::Right || grade == DrillGrade::Knew;
   const bool near = grade == DrillGrade::Near;
-  store.changeWith([&](sqlite3* db) {
+  store.changeWith([setKey, question, grade, now, right, near](sqlite3* db) {
     return sql::Statement(db, kRecord)
         .bind(1, setKey)
         .bind(2, question)

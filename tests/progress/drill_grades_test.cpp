@@ -37,12 +37,8 @@ TEST(DrillGrades, EachItemKeepsItsLastGradeAndItsCounts) {
 
 TEST(DrillGrades, AStoreOfTheVersionBeforeGetsTheTableAndKeepsItsData) {
   StoreDir d;
-  {
-    ProgressStore s(d.services());
-    s.recordPageShown({3, 4});
-  }
-  execOn(d.file(), "DROP TABLE drill_grade; PRAGMA user_version = " +
-                       std::to_string(progress::kSchemaVersion - 1));
+  storeOfVersion(d.file(), 2);  // the version before the grades
+  execOn(d.file(), "INSERT INTO position VALUES (1, 3, 4)");
   ProgressStore s(d.services());
   EXPECT_EQ(s.opened(), progress::Opened::Existing);
   EXPECT_EQ(s.lastPage(), (progress::LessonPage{3, 4}));
