@@ -16,6 +16,8 @@ class DictionaryPage : public QWidget {
                  const controls::KeyPressHandler& keyPress);
 
   void onSearch();
+  // Tells a screen reader what the search found: the counts and each view's first line.
+  void announceResults();
   // In Esperanto mode the field's x-system pairs become letters before a search.
   void convertSearchText();
 
