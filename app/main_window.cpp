@@ -1,7 +1,6 @@
 #include "main_window.h"
 
 #include <QEvent>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app_icon.h"
@@ -16,6 +15,7 @@
 #include "lessons/lesson_keys.h"
 #include "lessons/lessons_page.h"
 #include "listening_places.h"
+#include "lookup/hunspell_checker.h"
 #include "lookup/word_hooks.h"
 #include "lookup/word_lookup.h"
 #include "platform/qt_text.h"
@@ -66,16 +66,22 @@ MainWindow::MainWindow(platform::Platform& platform,
     tabs->addTab(sheets_[i], captions[i]);
   }
   tabs->setCurrentIndex(0);
-  keys = new WindowKeys(this, tabs);
+  keys = new WindowKeys(this, tabs, boundary_);
   keys->preparePage(info, {});
   // The page is built before the handler runs, whatever the handler does.
-  connect(tabs, &QTabWidget::currentChanged, this, [this](int index) { buildPage(index); });
+  platform::connectHandler(tabs, &QTabWidget::currentChanged, boundary_,
+                           [this](int index) { buildPage(index); });
   platform::connectHandler(tabs, &QTabWidget::currentChanged, boundary_,
                            [this] { onTabChanged(); });
 
   wordLookup_ = std::make_unique<lookup::WordLookup>();
   lookupHooks_ = new lookup::WordLookupHooks(
-      this, boundary_, *wordLookup_, [this](const std::string& head) { openInDictionary(head); });
+      this, boundary_, *wordLookup_, [this](const std::string& head) { openInDictionary(head); },
+      [] {
+        // Read once for the program's life, however many windows ask.
+        static const auto portuguese = lookup::loadPortugueseSpelling();
+        return portuguese;
+      });
 }
 
 MainWindow::~MainWindow() = default;
@@ -163,38 +169,44 @@ void MainWindow::buildPage(int tab) {
 }
 
 void MainWindow::attachWordLookup(int tab) {
-  // The views a learner reads Esperanto in; not the drill's answer, hidden until shown.
+  // The places a learner reads Esperanto in, and the drill's answer once it is revealed;
+  // not the dictionary's own results.
+  controls::ReadingPlaces places;
   switch (tab) {
     case kLessons:
-      return lookupHooks_->attach(lessons_->lessonView);
+      places = lessons_->readingPlaces();
+      break;
     case kExercises:
-      lookupHooks_->attach(exercises_->readingView);
-      return lookupHooks_->attach(exercises_->questionField);
+      places = exercises_->readingPlaces();
+      // The answer only once it is revealed: never a look-up that gives it away.
+      lookupHooks_->attach(exercises_->answerField,
+                           [page = exercises_] { return page->answerRevealed(); });
+      break;
     case kTyping:
-      return lookupHooks_->attach(typing_->pad);
+      places = typing_->readingPlaces();
+      break;
     default:
       return;
   }
+  for (auto* view : places.views) lookupHooks_->attach(view);
+  for (auto* field : places.fields) lookupHooks_->attach(field);
 }
 
 void MainWindow::openInDictionary(const std::string& head) {
   tabs->setCurrentIndex(kDictionary);
-  dictionary::DictionaryPage* page = dictionary();
-  page->languageGroup->setItemIndex(0);  // the head is Esperanto
-  page->searchField->setText(platform::toQt(head));
-  page->searchButton->click();
+  dictionary()->searchFor(head);
 }
 
 std::vector<QWidget*> MainWindow::textViews(int tab) const {
   switch (tab) {
     case kLessons:
-      return {lessons_->lessonView};
+      return lessons_->textViews();
     case kExercises:
-      return {exercises_->readingView};
+      return exercises_->textViews();
     case kDictionary:
-      return {dictionary_->exactView, dictionary_->occurrenceView, dictionary_->portugueseView};
+      return dictionary_->textViews();
     case kTyping:
-      return {typing_->pad};
+      return typing_->textViews();
     default:
       return {};
   }
@@ -221,7 +233,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::buildNextPageLater() {
-  QTimer::singleShot(0, this, [this] {
+  platform::runLater(this, boundary_, [this] {
     for (int tab = kLessons; tab <= kTyping; ++tab) {
       if (pageBuilt(tab)) continue;
       buildPage(tab);

@@ -11,6 +11,8 @@
 #include "platform/platform.h"
 #include "progress/progress_store.h"
 #include "progress/reading_place.h"
+#include "review_view.h"
+#include "text/word_key.h"
 
 class QObject;
 
@@ -19,6 +21,7 @@ class LessonsPage;
 }  // namespace lessons
 namespace exercises {
 class ExercisesPage;
+enum class Grade;
 }  // namespace exercises
 namespace quiz {
 class QuizPage;
@@ -40,20 +43,24 @@ class ProgressView {
 
   // The store, opened at the first page that needs it; null when the run goes without.
   progress::ProgressStore* store();
+  // The spaced review on the quiz tab, once that tab exists.
+  ReviewView* review() { return review_.get(); }
 
  private:
-  // The round's question is the quiz page's round word, which every round shown sets.
+  // The word the round shown asks, as the dictionary holds it.
   struct Asked {
-    int line = 0;
+    text::WordKey word;
     bool review = false;
   };
   void onPageShown(const std::string& pageKey);
   void onContinue();
   void onSetShown(int lesson, int set, bool found, int drillQuestions);
   void onAnswerShown(int number);
+  void onAnswerGraded(const std::string& setKey, const std::string& question,
+                      exercises::Grade grade);
   void onAnswerChosen(bool right);
   void onReview();
-  void roundStarted(const quiz::QuizRound& round, bool review);
+  void roundStarted(const text::WordKey& asked, bool review);
   void tell();
   void showContinue();
   void showLessonMarks();
@@ -71,6 +78,8 @@ class ProgressView {
   progress::DrillReveals reveals_;
   std::optional<std::pair<int, int>> drill_;  // lesson and set of the drill shown
   Asked asked_;
+  std::function<int64_t()> clock_;  // the store's, for the review's days
+  std::unique_ptr<ReviewView> review_;
 };
 
 }  // namespace app

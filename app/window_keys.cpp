@@ -17,11 +17,12 @@ namespace {
 const char* const kFirstFont = "tavokoFirstFont";
 }  // namespace
 
-WindowKeys::WindowKeys(QWidget* window, QTabWidget* tabs) : QObject(window), tabs_(tabs) {
-  auto bind = [window](const QKeySequence& keys, auto action) {
+WindowKeys::WindowKeys(QWidget* window, QTabWidget* tabs, platform::EventBoundary& boundary)
+    : QObject(window), tabs_(tabs) {
+  auto bind = [window, &boundary](const QKeySequence& keys, auto action) {
     auto* s = new QShortcut(keys, window);
     s->setContext(Qt::WindowShortcut);
-    QObject::connect(s, &QShortcut::activated, window, action);
+    platform::connectHandler(s, &QShortcut::activated, boundary, action);
   };
   auto step = [this](int by) {
     return [this, by] { tabs_->setCurrentIndex((tabs_->currentIndex() + by + 7) % 7); };

@@ -9,11 +9,13 @@
 #include <QTabWidget>
 #include <vector>
 
+#include "platform/event_boundary.h"
+
 namespace app {
 
 class WindowKeys : public QObject {
  public:
-  WindowKeys(QWidget* window, QTabWidget* tabs);
+  WindowKeys(QWidget* window, QTabWidget* tabs, platform::EventBoundary& boundary);
 
   void preparePage(QWidget* page, const std::vector<QWidget*>& textViews);
   // Steps of text size from the first size: 0, or kSmallest ... kLargest.

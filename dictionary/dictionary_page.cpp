@@ -81,7 +81,8 @@ DictionaryPage::DictionaryPage(QWidget* parent, platform::EventBoundary& boundar
   searchField->setFont(controls::font(FontFace::Course, 10));
   searchField->setOnKeyPress(keyPress);
   searchField->setAccessibleName("Vortelemento");
-  typing::addXSystemEntry(searchField, [this] { return languageGroup->itemIndex() == 0; });
+  typing::addXSystemEntry(searchField, boundary_,
+                          [this] { return languageGroup->itemIndex() == 0; });
 
   auto* spin = controls::make<InertSpinButton>(panel1, "RxSpinButton1", QRect(186, 22, 18, 26));
   spin->setAccessibleName("Supren-malsupren");
@@ -165,6 +166,12 @@ void DictionaryPage::convertSearchText() {
   const QString typed = searchField->text();
   const QString converted = platform::toQt(text::fromXSystem(platform::fromQt(typed)));
   if (converted != typed) searchField->setText(converted);
+}
+
+void DictionaryPage::searchFor(const std::string& head) {
+  languageGroup->setItemIndex(0);  // the head is Esperanto
+  searchField->setText(platform::toQt(head));
+  searchButton->click();
 }
 
 void DictionaryPage::onSearch() {

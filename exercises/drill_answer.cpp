@@ -96,7 +96,7 @@ DrillAnswer::DrillAnswer(QWidget* panel, platform::EventBoundary& boundary) {
       "Skribu vian respondon kaj premu la enigan klavon aŭ \"Kontrolu\". "
       "cx donas ĉ (x-sistemo); ^ aŭ ~ antaŭ c, g, h, j, s, u donas la supersignon."));
   caption->setBuddy(field);
-  typing::addXSystemEntry(field);
+  typing::addXSystemEntry(field, boundary);
   checkButton = button(panel, "checkButton", QRect(463, 284, 80, 28), "Kontrolu",
                        "Komparu vian respondon kun la ĝusta.");
 

@@ -11,6 +11,7 @@
 #include "controls/combo_box.h"
 #include "controls/line_view.h"
 #include "controls/radio_group.h"
+#include "controls/reading_places.h"
 #include "drill_answer.h"
 #include "exercise_state.h"
 #include "platform/event_boundary.h"
@@ -56,6 +57,11 @@ class ExercisesPage : public QWidget {
   int shownLesson() const;
   // The marks of the ten sets of the lesson shown.
   void showSetMarks(const std::vector<SetMark>& marks);
+  controls::ReadingPlaces readingPlaces() const { return {{readingView}, {questionField}}; }
+  // The drill's answer, to be read only once revealed.
+  QLineEdit* answerPlace() const { return answerField; }
+  // The views whose text follows the window's text-size keys.
+  std::vector<QWidget*> textViews() const { return {readingView}; }
 
   controls::ComboBox* lessonSelector;
   controls::RadioGroup* setSelector;

@@ -45,6 +45,8 @@ class WordLookup {
       : fileName_(std::move(fileName)), courseFiles_(std::move(courseFiles)) {}
 
   LookupResult lookUp(std::string_view word, WordPlace place = {});
+  // Whether the dictionary has the head (folded); reads it as a look-up does.
+  bool isHead(const std::string& foldedHead) { return current().contains(foldedHead); }
 
   // How many times the file was read into the index (for the tests of the refresh).
   int readCount() const { return reads_; }

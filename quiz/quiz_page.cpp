@@ -128,6 +128,7 @@ QuizPage::QuizPage(QWidget* parent, platform::EventBoundary& boundary, QuizState
   reviewButton->setText("Ripetu miajn erarojn");
   reviewButton->setAccessibleName("Ripetu miajn erarojn");
   connect(reviewButton, &QPushButton::clicked, this, &QuizPage::reviewAsked);
+  reviewControls = new ReviewControls(this, QRect(8, 56, 376, 240));
 }
 
 void QuizPage::showReviewOffer(bool possible, const QString& hint) {
@@ -188,12 +189,13 @@ void QuizPage::nameScore() {
 
 void QuizPage::onNewRound() {
   die->setFace(controls::Die::nextFace(die->face(), random_->draw(5)));
-  const QuizRound round = DrawQuizRound(*random_);
+  const QuizRound round = roundDraw_ ? roundDraw_(*random_) : DrawQuizRound(*random_);
   showRound(round);
   emit roundDrawn(round);
 }
 
 void QuizPage::showRound(const QuizRound& round) {
+  reviewControls->closeWritten();
   wrongSign->hide();
   rightSign->hide();
   state_.AnswerPosition = round.answerPosition;
@@ -208,6 +210,17 @@ void QuizPage::showRound(const QuizRound& round) {
   answerGroup->clearSelection();
   ++state_.RoundCount;
   for (QLabel* l : reveals) l->hide();
+  controls::announce(this, prompt->text());
+}
+
+void QuizPage::showWrittenRound(const std::string& question) {
+  wrongSign->hide();
+  rightSign->hide();
+  controls::setCourseText(prompt, question);
+  roundWord_ = question;
+  answerGroup->clearSelection();
+  answerGroup->setEnabled(false);
+  reviewControls->askWritten();
   controls::announce(this, prompt->text());
 }
 

@@ -135,15 +135,38 @@ class KeyboardTest : public QObject {
     QCOMPARE(tabs->currentIndex(), 0);
     pressKey(Qt::Key_Tab, Qt::ControlModifier);
     QCOMPARE(tabs->currentIndex(), 1);
-    pressKey(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
-    pressKey(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(tabs->currentIndex(), 6);
     for (int i = 0; i < 7; ++i) {
       f.form->dictionary()->searchField->setFocus();
       pressKey(Qt::Key(Qt::Key_1 + i), Qt::ControlModifier);
       QCOMPARE(tabs->currentIndex(), i);
     }
     QCOMPARE(tabs->tabText(4), QString("Vortaro"));  // the captions stay as they are
+  }
+
+  // Ctrl+Shift+Tab steps back one tab, before the first to the last, whichever key the
+  // system delivers for it: X turns Shift+Tab into Backtab.
+  void ctrlShiftTabSelectsThePreviousTab_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("as X delivers it") << int(Qt::Key_Backtab);
+    QTest::newRow("as Tab") << int(Qt::Key_Tab);
+  }
+  void ctrlShiftTabSelectsThePreviousTab() {
+    QFETCH(int, key);
+    ShownWindow f;
+    auto* tabs = f.form->tabs;
+    // From inside the typing pad, which takes Tab for itself, and from the dictionary's
+    // search field.
+    const std::vector<std::pair<int, QWidget*>> from = {{6, f.form->typing()->pad},
+                                                        {4, f.form->dictionary()->searchField}};
+    for (const auto& [tab, field] : from) {
+      tabs->setCurrentIndex(tab);
+      field->setFocus();
+      pressKey(Qt::Key(key), Qt::ControlModifier | Qt::ShiftModifier);
+      QCOMPARE(tabs->currentIndex(), tab - 1);
+    }
+    tabs->setCurrentIndex(0);
+    pressKey(Qt::Key(key), Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(tabs->currentIndex(), 6);  // before the first, the last
   }
 
   // The views' text grows and shrinks in steps; the views keep their places, and a page
