@@ -115,6 +115,7 @@ LessonsPage::LessonsPage(QWidget* parent, platform::EventBoundary& boundary, Les
   continueButton->setText(QString::fromUtf8("Daŭrigu"));
   continueButton->setAccessibleName(QString::fromUtf8("Daŭrigu de la lasta paĝo"));
   connect(continueButton, &QPushButton::clicked, this, &LessonsPage::continueAsked);
+  setTabOrder(pageSelector, continueButton);  // the top bar from left to right
 }
 
 void LessonsPage::chooseLesson(int lesson) {

@@ -128,6 +128,7 @@ QuizPage::QuizPage(QWidget* parent, platform::EventBoundary& boundary, QuizState
   reviewButton->setText("Ripetu miajn erarojn");
   reviewButton->setAccessibleName("Ripetu miajn erarojn");
   connect(reviewButton, &QPushButton::clicked, this, &QuizPage::reviewAsked);
+  setTabOrder(newQuestionButton, reviewButton);  // the column of buttons under the die
   reviewControls = new ReviewControls(this, QRect(8, 56, 376, 240));
 }
 
