@@ -104,8 +104,9 @@ ExercisesPage::ExercisesPage(QWidget* parent, platform::EventBoundary& boundary,
   drillAnswer = std::make_unique<DrillAnswer>(panel4, boundary_);
   drillAnswer->reveal = [this] { onShowAnswer(); };
   drillAnswer->onGraded = [this](Grade grade) {
-    emit answerGraded(state_.ExerciseKey, state_.item(state_.DrillPos), grade);
+    if (!dictation_) emit answerGraded(state_.ExerciseKey, state_.item(state_.DrillPos), grade);
   };
+  buildDictationButton(panel4);
   connect(lessonSelector, &QComboBox::currentIndexChanged, this, &ExercisesPage::lessonShown);
   connect(lessonSelector, &QComboBox::editTextChanged, this, &ExercisesPage::lessonShown);
 }
@@ -180,6 +181,7 @@ void ExercisesPage::onSetChosen() {
       loadExerciseSet(state_, dataFile_, lessonSelector->itemIndex(), setSelector->itemIndex(),
                       [this] { readingView->clearLines(); });
   startUpUnseen_.reset();
+  endDictation();
   showExerciseBlocks(blocks);
   announceSet(blocks);
 }
@@ -201,6 +203,7 @@ void ExercisesPage::showExerciseBlocks(const std::vector<ExerciseBlock>& blocks)
   for (const ExerciseBlock& block : blocks) {
     if (block.title) controls::setCourseText(setHeading, *block.title);
     for (QWidget* w : drillControls()) w->setVisible(block.drill);
+    dictationButton->setVisible(block.drill);
     readingView->setVisible(!block.drill);
     drillAnswer->setVisible(block.drill);
     if (block.drill) {
@@ -223,6 +226,7 @@ void ExercisesPage::onLessonChosen() {
 }
 
 void ExercisesPage::onNextQuestion() {
+  if (dictation_) return nextDictation();
   const DrillPosition next =
       NextDrillQuestion(state_.DrillPos, state_.QuestionNumber, state_.DrillCount);
   state_.DrillPos = next.pos;
@@ -234,7 +238,7 @@ void ExercisesPage::onShowAnswer() {
   setAnswerColor(colors::kMaroon);
   controls::announce(this, "Respondo: " + answerField->text().trimmed());
   drillAnswer->answerShown();
-  emit answerShown(state_.QuestionNumber);
+  if (!dictation_) emit answerShown(state_.QuestionNumber);
 }
 
 }  // namespace exercises

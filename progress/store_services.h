@@ -20,7 +20,7 @@ struct StoreServices {
   // enough that the window never waits a frame for it.
   int busyTimeoutMs = 8;
   // Seconds to add to a time for the local clock (east of UTC), for the weeks of the quiz.
-  std::function<int64_t(int64_t)> utcOffset;
+  std::function<int64_t(int64_t)> utcOffset{};
 };
 
 // $XDG_DATA_HOME/tavoko, else $HOME/.local/share/tavoko. A relative value counts as unset,
