@@ -90,7 +90,13 @@ LookupPopup* WordLookupHooks::popup() {
 
 void WordLookupHooks::loadSpelling() {
   // Once, off the window's thread: the window never waits for it.
-  if (spelling_) language_.loadPortuguese(std::exchange(spelling_, {}));
+  if (!spelling_) return;
+  language_.loadPortuguese([this, load = std::exchange(spelling_, {})] {
+    auto checker = load();
+    std::lock_guard lock(spellingMutex_);
+    portuguese_ = checker;
+    return checker;
+  });
 }
 
 void WordLookupHooks::attach(QPlainTextEdit* view) {
@@ -160,6 +166,12 @@ void WordLookupHooks::lookUpAt(QWidget* view, const QPoint& pos) {
   // Portuguese line from an Esperanto one; the analyser's own spelling rule stands.
   place.portuguese =
       language_.hasPortuguese() && language_.languageAt(line, begin, end) == Language::Portuguese;
+  std::shared_ptr<const SpellingChecker> portuguese;
+  {
+    std::lock_guard lock(spellingMutex_);
+    portuguese = portuguese_;
+  }
+  place.portugueseSpelling = portuguese.get();
   const LookupResult result = words_.lookUp(platform::fromQt(found.word), place);
   popup()->showResult(result, found.at, edit);
 }

@@ -14,6 +14,7 @@
 #include "dictionary/dictionary_line.h"
 #include "dictionary_index.h"
 #include "word_analyser.h"
+#include "word_language.h"
 
 namespace lookup {
 
@@ -23,6 +24,9 @@ inline constexpr const char* kNotFound = "Ne trovita en la vortaro";
 struct WordPlace {
   bool insideSentence = false;  // after another word of its sentence
   bool portuguese = false;      // in the Portuguese half of its line
+  // The Portuguese spelling dictionary, when loaded: a word it knows that the Esperanto
+  // dictionary knows only in pieces is Portuguese ("domingo", "Ontem").
+  const SpellingChecker* portugueseSpelling = nullptr;
 };
 
 struct ReadingEntries {
