@@ -141,6 +141,10 @@ void MainWindow::buildPage(int tab) {
       page = exercises_ = new exercises::ExercisesPage(sheet, boundary_, platform_,
                                                        state_.exercises, state_.sharedFile);
       exercises_->drillAnswer->field->setOnKeyPress(keyPress);
+      // Without speech the dictation says why, as the listening places would.
+      exercises_->soundMissing = [] {
+        return speech::noSoundMessage(speech::Missing::SoundModule);
+      };
       break;
     case kCorrelatives:
       page = correlatives_ = new lessons::CorrelativesPage(sheet, boundary_);
