@@ -150,6 +150,9 @@ bool ReviewView::anyMissed() {
 }
 
 bool ReviewView::askMissed() {
+  // Whatever is asked next, the round open before is no longer this view's.
+  asking_.reset();
+  drawn_.reset();
   progress::ReviewDeck* d = deck(true);
   const auto card = d ? d->nextMissed(today()) : std::nullopt;
   if (!card) return false;
