@@ -62,6 +62,10 @@ class ExercisesPage : public QWidget {
   controls::ReadingPlaces readingPlaces() const { return {{readingView}, {questionField}}; }
   // The drill's answer, to be read only once revealed.
   QLineEdit* answerPlace() const { return answerField; }
+  // The key filter of the field the learner writes an answer in.
+  void setOnKeyPress(controls::KeyPressHandler handler) {
+    drillAnswer->field->setOnKeyPress(std::move(handler));
+  }
   // The views whose text follows the window's text-size keys.
   std::vector<QWidget*> textViews() const { return {readingView}; }
 

@@ -250,9 +250,24 @@ bool tryAffix(const std::string& word, Answer& answer) {
   return answer.tryHead(affixHead("-", word, "")) || found;
 }
 
+// The roots as the dictionary has them: "dudek" + "unu", where it has "dudek".
+NumeralStart asHeads(NumeralStart n, const HeadTest& isHead) {
+  std::vector<std::string> heads;
+  for (size_t i = 0; i < n.parts.size(); ++i) {
+    if (i + 1 < n.parts.size() && isHead(n.parts[i] + n.parts[i + 1])) {
+      heads.push_back(n.parts[i] + n.parts[i + 1]);
+      ++i;
+    } else {
+      heads.push_back(n.parts[i]);
+    }
+  }
+  n.parts = std::move(heads);
+  return n;
+}
+
 // A numeral root before another word is the number: "trijara" is tri + jara, never tria.
 std::optional<Reading> numeralCompound(const Stem& stem, const HeadTest& isHead) {
-  const NumeralStart n = readNumeral(stem.root);
+  const NumeralStart n = asHeads(readNumeral(stem.root), isHead);
   if (n.parts.empty() || stem.root.size() < n.length + kMinRoot) return std::nullopt;
   for (const auto& p : n.parts)
     if (!isHead(p)) return std::nullopt;
@@ -268,7 +283,7 @@ std::optional<Reading> numeralCompound(const Stem& stem, const HeadTest& isHead)
 
 // Nothing after the numeral roots but an ending or a numeral suffix: "dektri", "dekdua".
 std::optional<Reading> numeralWord(const std::string& word, const HeadTest& isHead) {
-  const NumeralStart n = readNumeral(word);
+  const NumeralStart n = asHeads(readNumeral(word), isHead);
   const std::optional<NumeralWord> w = readNumeralWord(n, std::string_view(word).substr(n.length));
   if (!w) return std::nullopt;
   // A number the dictionary has as one head ("dudek") is that head.
@@ -365,6 +380,9 @@ std::vector<Reading> analyseFolded(const std::string& word, const Dictionary& d)
     return out;
   }
   if (!out.empty()) return out;
+  // "leginto", "kaptitoj": one who does or undergoes it, where the dictionary has no head.
+  if (stem.order == kNounOrder)
+    if (auto p = participle(stem, d)) return {*p};
   // A root written alone, as lessons show them: "lern", "instru".
   if (word.size() > kMinRoot && answer.tryRoot(word, kVerbOrder)) return single(answer);
   if (auto n = numeralCompound(stem, d.isHead)) return {*n};
