@@ -152,6 +152,10 @@ void ExercisesPage::setAnswerColor(const QColor& c) {
   answerField->setPalette(p);
 }
 
+std::string ExercisesPage::shownAnswer() const {
+  return platform::fromQt(answerField->text());
+}
+
 bool ExercisesPage::answerRevealed() const {
   return answerField->palette().color(QPalette::Text) !=
          answerField->palette().color(QPalette::Base);
