@@ -135,10 +135,9 @@ class XSystemWindowTest : public QObject {
     QVERIFY(b->parentWidget()->rect().contains(b->geometry()));
     p->pad->setFocus();
     QTest::keyClicks(p->pad, "sx");
-    QCOMPARE(p->pad->toPlainText(), QString("sx"));  // off: the pad types as ever
-    QTest::keyClick(p->pad, Qt::Key_Tab);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(p->pad->toPlainText(), QString("sx"));             // off: the pad types as ever
+    QTest::keyClick(p->pad, Qt::Key_Tab);                       // the speaker
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // the switch beside it
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(b));
     QTest::keyClick(b, Qt::Key_Space);
     QVERIFY(b->isChecked());
