@@ -64,23 +64,27 @@ class KeyboardTest : public QObject {
     QTest::newRow("Informoj") << 0 << false << QStringList{"intro", "Memo2"};
     QTest::newRow("Lecionoj") << 1 << false
                               << QStringList{"ComboBox2", "RxSpinEdit1", "titulo", "RichEdit1"};
+    QTest::newRow("Lecionoj, a page to go on from")
+        << 1 << true
+        << QStringList{"ComboBox2", "RxSpinEdit1", "continueButton", "titulo", "RichEdit1"};
     QTest::newRow("Ekzercoj, a drill")
         << 2 << false
         << QStringList{"ComboBox1", "RadioGroup4", "Edit1",         "dictationButton", "Edit2",
                        "btResp",    "btOutra",     "writtenAnswer", "checkButton"};
-    QTest::newRow("Korelativoj") << 3 << false << QStringList{"RadioGroup6", "RadioGroup5"};
+    QTest::newRow("Korelativoj") << 3 << false
+                                 << QStringList{"RadioGroup6", "RadioGroup5", "correlativeTable"};
     QTest::newRow("Vortaro") << 4 << false
                              << QStringList{"Edit3",       "RxSpinButton1", "RxSpeedButton1",
                                             "RadioGroup1", "RichEdit2",     "RichEdit3",
                                             "RichEdit4"};
     QTest::newRow("Vortara Ludo, before a round")
-        << 5 << false << QStringList{"RxDice1", "BitBtn1", "Button1", "listenQuizWord"};
+        << 5 << false << QStringList{"RxDice1", "BitBtn1", "listenQuizWord", "Button1"};
     QTest::newRow("Vortara Ludo, in a round")
         << 5 << true
-        << QStringList{"RxDice1", "BitBtn1", "RadioGroup2", "Button1", "listenQuizWord"};
+        << QStringList{"RxDice1", "BitBtn1", "listenQuizWord", "RadioGroup2", "Button1"};
     QTest::newRow("Tajpilo") << 6 << false
-                             << QStringList{"Memo3", "BitBtn2", "BitBtn3", "xSystemButton",
-                                            "listenPad"};
+                             << QStringList{"Memo3", "listenPad", "xSystemButton", "BitBtn2",
+                                            "BitBtn3"};
   }
   void tabFollowsEachPageFromTopLeft() {
     QFETCH(int, tab);
@@ -88,7 +92,8 @@ class KeyboardTest : public QObject {
     QFETCH(QStringList, order);
     ShownWindow f;
     f.form->tabs->setCurrentIndex(tab);
-    if (roundStarted) f.form->quiz()->newQuestionButton->click();
+    if (roundStarted && tab == 5) f.form->quiz()->newQuestionButton->click();
+    if (roundStarted && tab == 1) f.form->lessons()->showContinue(true, "");
     QTRY_COMPARE(tabOrder(*f.form), order);
   }
 
