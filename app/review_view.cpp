@@ -164,10 +164,9 @@ void ReviewView::ask(const review::Card& card) {
   drawn_.reset();
   asking_ = card;
   if (review::written(card.key.direction)) {
-    controls::setCourseText(quiz_->reviewControls->writtenHint,
-                            controls::courseLiteral(card.key.direction == Direction::DrillItem
-                                                        ? "Escreva a resposta:"
-                                                        : "Escreva a palavra em Esperanto:"));
+    quiz_->reviewControls->showWrittenHint(controls::courseLiteral(
+        card.key.direction == Direction::DrillItem ? "Escreva a resposta:"
+                                                   : "Escreva a palavra em Esperanto:"));
     quiz_->showWrittenRound(card.translation);
     return;
   }

@@ -91,6 +91,10 @@ void ReviewControls::showVerdict(WrittenVerdict verdict, const std::string& expe
   controls::announce(writtenPanel, text);
 }
 
+void ReviewControls::showWrittenHint(const std::string& course) {
+  controls::setCourseText(writtenHint, course);
+}
+
 void ReviewControls::submit() {
   if (!writtenOpen() || writtenField->isReadOnly()) return;
   emit writtenAnswerGiven(platform::fromQt(writtenField->text()));

@@ -34,6 +34,8 @@ class ReviewControls : public QObject {
   bool writtenOpen() const { return !writtenPanel->isHidden(); }
   // The verdict and the answer expected (course text); the field takes no more input.
   void showVerdict(WrittenVerdict verdict, const std::string& expected);
+  // What the learner is to write, above the field.
+  void showWrittenHint(const std::string& course);
 
   QPushButton* dueButton;
   QCheckBox* lessonWords;

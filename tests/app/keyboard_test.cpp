@@ -1,6 +1,7 @@
 // The window from the keyboard alone: the order Tab takes on each page, Space and Return on
 // the die and the buttons, the tab keys, the text-size keys, and Esc on the message boxes.
 #include <QAbstractButton>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -8,8 +9,10 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 #include "app/main_window.h"
+#include "app/qt_translations.h"
 #include "app/window_keys.h"
 #include "controls/line_view.h"
 #include "dictionary/dictionary_page.h"
@@ -240,6 +243,29 @@ class KeyboardTest : public QObject {
     auto* popup = f.form->wordLookupHooks()->popup();
     QTRY_VERIFY(popup->isVisible());
     QCOMPARE(popup->entryView->lines().front(), std::string("hundo"));
+  }
+
+  // Qt's own texts speak Portuguese to a desktop set to Esperanto or Portuguese.
+  void qtTextsInPortuguese() {
+    const std::pair<QStringList, QString> rows[] = {{{"eo"}, "qtbase_pt_BR"},
+                                                    {{"pt-BR"}, "qtbase_pt_BR"},
+                                                    {{"pt_PT", "en"}, "qtbase_pt_BR"},
+                                                    {{"de-DE", "eo-001"}, "qtbase_pt_BR"},
+                                                    {{"en-US", "pt-BR"}, ""},
+                                                    {{"de-DE"}, ""},
+                                                    {{}, ""}};
+    for (const auto& [languages, catalogue] : rows)
+      QCOMPARE(app::qtCatalogueFor(languages), catalogue);
+    QTranslator* portuguese = app::installQtTranslations(*qApp, {"eo"});
+    QVERIFY(portuguese);
+    QLineEdit field;
+    std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
+    QStringList entries;
+    for (QAction* a : menu->actions()) entries << a->text().section(u'\t', 0, 0);
+    QCoreApplication::removeTranslator(portuguese);
+    delete portuguese;
+    QVERIFY2(entries.contains("&Copiar"), qPrintable(entries.join('|')));
+    QVERIFY(!app::installQtTranslations(*qApp, {"en-GB"}));
   }
 
   // Esc closes the message box and the error report as their OK button does.
