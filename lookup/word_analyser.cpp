@@ -268,12 +268,14 @@ NumeralStart asHeads(NumeralStart n, const HeadTest& isHead) {
 // A numeral root before another word is the number: "trijara" is tri + jara, never tria.
 std::optional<Reading> numeralCompound(const Stem& stem, const HeadTest& isHead) {
   const NumeralStart n = asHeads(readNumeral(stem.root), isHead);
-  if (n.parts.empty() || stem.root.size() < n.length + kMinRoot) return std::nullopt;
+  // A root of two letters after a numeral is mostly a look-alike: "triplo" is no tri + pli.
+  if (n.parts.empty() || stem.root.size() <= n.length + kMinRoot) return std::nullopt;
   for (const auto& p : n.parts)
     if (!isHead(p)) return std::nullopt;
   Answer tail(isHead);
   if (!tail.tryRoot(stem.root.substr(n.length), stem.order, false)) return std::nullopt;
   Reading r{n.parts, {}};
+  r.pieced = true;
   for (auto& h : tail.take()) {
     r.note = numeralParts(n) + " + " + h;
     r.heads.push_back(std::move(h));
@@ -425,7 +427,8 @@ std::vector<Reading> analyseReadings(std::string_view word, const HeadTest& isHe
   const std::string folded = foldWord(word);
   if (folded.empty()) return {};
   const Dictionary d{isHead, hasLabel};
-  if (elided(word)) {
+  // A noun's root needs two letters: "d'" is no "do".
+  if (elided(word) && (folded == "l" || folded.size() >= kMinRoot)) {
     const std::string full = folded == "l" ? "la" : folded + "o";
     std::vector<Reading> readings = readingsOf(full, d);
     for (auto& r : readings)
