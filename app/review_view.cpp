@@ -118,8 +118,10 @@ void ReviewView::refresh() {
   quiz::ReviewControls* controls = quiz_->reviewControls;
   progress::ReviewDeck* d = deck(false);
   if (!d) {
-    controls->showDue(0, qt("Ainda nada para repetir: leia uma lição primeiro."));
-    controls->offerLessonWords(false, qt("Ainda nenhuma lição lida."));
+    const QString why = store_() ? qt("Ainda nada para repetir: leia uma lição primeiro.")
+                                 : qt("Nesta execução o progresso não é guardado.");
+    controls->showDue(0, why);
+    controls->offerLessonWords(false, why);
     return;
   }
   const progress::ReviewCounts c = d->counts(today());
@@ -164,10 +166,9 @@ void ReviewView::ask(const review::Card& card) {
   drawn_.reset();
   asking_ = card;
   if (review::written(card.key.direction)) {
-    controls::setCourseText(quiz_->reviewControls->writtenHint,
-                            controls::courseLiteral(card.key.direction == Direction::DrillItem
-                                                        ? "Escreva a resposta:"
-                                                        : "Escreva a palavra em Esperanto:"));
+    quiz_->reviewControls->showWrittenHint(controls::courseLiteral(
+        card.key.direction == Direction::DrillItem ? "Escreva a resposta:"
+                                                   : "Escreva a palavra em Esperanto:"));
     quiz_->showWrittenRound(card.translation);
     return;
   }
@@ -214,6 +215,9 @@ void ReviewView::onWrittenAnswer(const std::string& written) {
   const Answer answer = judge(asking_->key.word, written);
   quiz_->reviewControls->showVerdict(verdictOf(answer), asking_->key.word);
   record(answer);
+  // The next card is a key press away, as the die is after a choice of five.
+  QPushButton* next = quiz_->reviewControls->dueButton;
+  (next->isEnabled() ? static_cast<QWidget*>(next) : quiz_->die)->setFocus();
 }
 
 void ReviewView::record(Answer answer) {

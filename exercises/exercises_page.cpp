@@ -160,6 +160,10 @@ void ExercisesPage::setAnswerColor(const QColor& c) {
   answerField->setEchoMode(c == p.color(QPalette::Base) ? QLineEdit::NoEcho : QLineEdit::Normal);
 }
 
+std::string ExercisesPage::shownAnswer() const {
+  return platform::fromQt(answerField->text());
+}
+
 bool ExercisesPage::answerRevealed() const {
   return answerField->palette().color(QPalette::Text) !=
          answerField->palette().color(QPalette::Base);

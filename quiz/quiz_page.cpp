@@ -129,7 +129,7 @@ QuizPage::QuizPage(QWidget* parent, platform::EventBoundary& boundary, QuizState
   reviewButton->setAccessibleName("Ripetu miajn erarojn");
   connect(reviewButton, &QPushButton::clicked, this, &QuizPage::reviewAsked);
   setTabOrder(newQuestionButton, reviewButton);  // the column of buttons under the die
-  reviewControls = new ReviewControls(this, QRect(8, 56, 376, 240));
+  reviewControls = new ReviewControls(this, boundary_, QRect(8, 56, 376, 240));
 }
 
 void QuizPage::showReviewOffer(bool possible, const QString& hint) {

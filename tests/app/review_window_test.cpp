@@ -158,6 +158,9 @@ class ReviewWindowTest : public QObject {
     QCOMPARE(r.quiz->prompt->text(), u("cão"));
     QVERIFY(!r.review->writtenPanel->isHidden());
     QVERIFY(!r.quiz->answerGroup->isEnabled());
+    typeText(r.review->writtenField, "^c");  // the window's dead keys reach the field
+    QCOMPARE(r.review->writtenField->text(), u("ĉ"));
+    r.review->writtenField->clear();
     typeText(r.review->writtenField, "hundoo");
     r.review->checkButton->click();
     QVERIFY(r.review->verdictLine->text().contains("hundo"));
@@ -258,6 +261,21 @@ class ReviewWindowTest : public QObject {
     QVERIFY(r.review->verdictLine->text().startsWith("Certo"));
     QCOMPARE(progress::storedCard(r.store(), card->key)->misses, 0);
     QCOMPARE(r.dueText(), QString("Ripeto (0)"));
+  }
+
+  void withoutTheStoreTheReviewStaysClosed() {
+    TempWorkDir dir;
+    writeFile("leciono.txt", course(kLessons));
+    writeFile("ekzerco.txt", course(kExercises));
+    FakePlatform platform;
+    app::MainWindow form(platform, std::nullopt);
+    form.create();
+    form.buildAllPages();
+    auto* review = form.quiz()->reviewControls;
+    QCOMPARE(review->dueButton->text(), QString("Ripeto (0)"));
+    QVERIFY(!review->dueButton->isEnabled());
+    QVERIFY(!review->lessonWords->isEnabled());
+    QVERIFY(!review->dueButton->toolTip().isEmpty());
   }
 
   void aWordMissedInANewRoundJoinsTheSchedule() {
