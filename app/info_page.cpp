@@ -6,8 +6,8 @@
 #include <QTimer>
 
 #include "controls/clocks.h"
-#include "controls/qt_text.h"
 #include "controls/widgets.h"
+#include "platform/qt_text.h"
 
 namespace app {
 
@@ -91,7 +91,7 @@ QLabel* centredText(QWidget* parent, const char* name, const QRect& r,
   t->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   t->setWordWrap(true);
   QStringList all;
-  for (const auto& l : lines) all << controls::toQt(l);
+  for (const auto& l : lines) all << platform::toQt(l);
   t->setText(all.join('\n'));
   controls::setTextColor(t, color);
   return t;

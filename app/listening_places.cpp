@@ -1,12 +1,12 @@
 #include "listening_places.h"
 
-#include "controls/qt_text.h"
 #include "main_window.h"
+#include "platform/qt_text.h"
 #include "speech/listening.h"
 
 namespace app {
 
-void TForm1::addListeningPlaces(int tab) {
+void MainWindow::addListeningPlaces(int tab) {
   speech::Pronunciation& p = *pronunciation_;
   switch (tab) {
     case kLessons:
@@ -39,7 +39,7 @@ void TForm1::addListeningPlaces(int tab) {
           [pad] {
             const QTextCursor c = pad->textCursor();
             return c.hasSelection() ? speech::textToHear(pad)
-                                    : controls::fromQt(pad->toPlainText());
+                                    : platform::fromQt(pad->toPlainText());
           },
           p);
       return QWidget::setTabOrder(typing_->xSystemButton, button);  // last of the top row

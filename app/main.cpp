@@ -2,7 +2,7 @@
 #include <cstdio>
 
 #include "command_line.h"
-#include "controls/qt_platform.h"
+#include "platform/qt_platform.h"
 #include "progress/store_services.h"
 #include "run.h"
 #include "shipped_sums.h"
@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
   char* qtArgv[] = {argv[0], nullptr};
   QApplication application(qtArgc, qtArgv);
   app::setUpApplication();
-  controls::QtPlatform platform(app::shippedSums());
+  platform::QtPlatform platform(app::shippedSums());
   speech::ProgramSpeech speech;
   return app::run(application, platform, progress::chosenServices(line.withoutProgress), &speech);
 }

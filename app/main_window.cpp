@@ -5,7 +5,6 @@
 #include <QVBoxLayout>
 
 #include "app_icon.h"
-#include "controls/qt_text.h"
 #include "data_check.h"
 #include "dictionary/dictionary_page.h"
 #include "exercises/exercise_state.h"
@@ -17,6 +16,7 @@
 #include "listening_places.h"
 #include "lookup/word_hooks.h"
 #include "lookup/word_lookup.h"
+#include "platform/qt_text.h"
 #include "quiz/quiz_page.h"
 #include "text/key_filter.h"
 #include "typing/typing_page.h"
@@ -24,8 +24,9 @@
 
 namespace app {
 
-TForm1::TForm1(platform::Platform& platform, std::optional<progress::StoreServices> progress,
-               speech::SpeechService* speech)
+MainWindow::MainWindow(platform::Platform& platform,
+                       std::optional<progress::StoreServices> progress,
+                       speech::SpeechService* speech)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint),
       platform_(platform),
@@ -65,7 +66,7 @@ TForm1::TForm1(platform::Platform& platform, std::optional<progress::StoreServic
   keys->preparePage(info, {});
   // The page is built before the handler runs, whatever the handler does.
   connect(tabs, &QTabWidget::currentChanged, this, [this](int index) { buildPage(index); });
-  controls::connectHandler(tabs, &QTabWidget::currentChanged, boundary_,
+  platform::connectHandler(tabs, &QTabWidget::currentChanged, boundary_,
                            [this] { onTabChanged(); });
 
   wordLookup_ = std::make_unique<lookup::WordLookup>();
@@ -73,9 +74,9 @@ TForm1::TForm1(platform::Platform& platform, std::optional<progress::StoreServic
       this, boundary_, *wordLookup_, [this](const std::string& head) { openInDictionary(head); });
 }
 
-TForm1::~TForm1() = default;
+MainWindow::~MainWindow() = default;
 
-void TForm1::create() {
+void MainWindow::create() {
   boundary_.setCreating(true);
   boundary_.run([this] { onCreate(); });
   boundary_.setCreating(false);
@@ -84,7 +85,7 @@ void TForm1::create() {
     if (pageBuilt(tab)) applyStartUp(tab);
 }
 
-void TForm1::onCreate() {
+void MainWindow::onCreate() {
   // The steps in their order; what a step does to a page is noted for the page to show
   // when it exists. The reads and the check run here, so a failure ends the handler at
   // its step, with the steps before it already noted.
@@ -102,7 +103,7 @@ void TForm1::onCreate() {
   startUp_.quiz.answersDisabled = true;
 }
 
-void TForm1::applyStartUp(int tab) {
+void MainWindow::applyStartUp(int tab) {
   switch (tab) {
     case kLessons:
       return lessons_->applyStartUp(startUp_.lessons);
@@ -117,7 +118,7 @@ void TForm1::applyStartUp(int tab) {
   }
 }
 
-void TForm1::buildPage(int tab) {
+void MainWindow::buildPage(int tab) {
   if (pageBuilt(tab)) return;
   QWidget* sheet = sheets_[tab];
   auto keyPress = [this](QObject* sender, char key) { return onKeyTyped(sender, key); };
@@ -156,7 +157,7 @@ void TForm1::buildPage(int tab) {
   page->show();
 }
 
-void TForm1::attachWordLookup(int tab) {
+void MainWindow::attachWordLookup(int tab) {
   // The views a learner reads Esperanto in; not the drill's answer, hidden until shown.
   switch (tab) {
     case kLessons:
@@ -171,15 +172,15 @@ void TForm1::attachWordLookup(int tab) {
   }
 }
 
-void TForm1::openInDictionary(const std::string& head) {
+void MainWindow::openInDictionary(const std::string& head) {
   tabs->setCurrentIndex(kDictionary);
   dictionary::DictionaryPage* page = dictionary();
   page->languageGroup->setItemIndex(0);  // the head is Esperanto
-  page->searchField->setText(controls::toQt(head));
+  page->searchField->setText(platform::toQt(head));
   page->searchButton->click();
 }
 
-std::vector<QWidget*> TForm1::textViews(int tab) const {
+std::vector<QWidget*> MainWindow::textViews(int tab) const {
   switch (tab) {
     case kLessons:
       return {lessons_->lessonView};
@@ -194,19 +195,19 @@ std::vector<QWidget*> TForm1::textViews(int tab) const {
   }
 }
 
-bool TForm1::pageBuilt(int tab) const {
+bool MainWindow::pageBuilt(int tab) const {
   return tab < 0 || tab > kTyping || pages_[tab];
 }
 
-void TForm1::buildAllPages() {
+void MainWindow::buildAllPages() {
   for (int i = kLessons; i <= kTyping; ++i) buildPage(i);
 }
 
-void TForm1::buildPagesWhenIdle() {
+void MainWindow::buildPagesWhenIdle() {
   info->installEventFilter(this);
 }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == info && event->type() == QEvent::Paint) {
     info->removeEventFilter(this);
     buildNextPageLater();  // after this paint, and after whatever input is waiting
@@ -214,7 +215,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-void TForm1::buildNextPageLater() {
+void MainWindow::buildNextPageLater() {
   QTimer::singleShot(0, this, [this] {
     for (int tab = kLessons; tab <= kTyping; ++tab) {
       if (pageBuilt(tab)) continue;
@@ -228,35 +229,35 @@ void TForm1::buildNextPageLater() {
 }
 
 template <typename Page>
-Page* TForm1::built(int tab, Page* const& page) {
+Page* MainWindow::built(int tab, Page* const& page) {
   buildPage(tab);
   return page;
 }
 
-lessons::LessonsPage* TForm1::lessons() {
+lessons::LessonsPage* MainWindow::lessons() {
   return built(kLessons, lessons_);
 }
-exercises::ExercisesPage* TForm1::exercises() {
+exercises::ExercisesPage* MainWindow::exercises() {
   return built(kExercises, exercises_);
 }
-lessons::CorrelativesPage* TForm1::correlatives() {
+lessons::CorrelativesPage* MainWindow::correlatives() {
   return built(kCorrelatives, correlatives_);
 }
-dictionary::DictionaryPage* TForm1::dictionary() {
+dictionary::DictionaryPage* MainWindow::dictionary() {
   return built(kDictionary, dictionary_);
 }
-quiz::QuizPage* TForm1::quiz() {
+quiz::QuizPage* MainWindow::quiz() {
   return built(kQuiz, quiz_);
 }
-typing::TypingPage* TForm1::typing() {
+typing::TypingPage* MainWindow::typing() {
   return built(kTyping, typing_);
 }
 
-void TForm1::onTabChanged() {
+void MainWindow::onTabChanged() {
   lessons()->onTabChanged();
 }
 
-char TForm1::onKeyTyped(QObject*, char key) {
+char MainWindow::onKeyTyped(QObject*, char key) {
   const text::FilteredKey out = text::FilterTypedKey(key, state_.DeadKeyPending);
   state_.DeadKeyPending = out.deadKeyPending;
   return out.insert ? out.character : '\0';

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "controls/event_boundary.h"
+#include "app/progress_view.h"
 #include "dictionary/dictionary_page.h"
 #include "exercises/exercise_file.h"
 #include "exercises/exercises_page.h"
@@ -16,8 +16,8 @@
 #include "lessons/lesson_file.h"
 #include "lessons/lessons_page.h"
 #include "module_state.h"
+#include "platform/event_boundary.h"
 #include "platform/platform.h"
-#include "progress/progress_links.h"
 #include "progress/store_services.h"
 #include "quiz/quiz_page.h"
 #include "speech/pronunciation.h"
@@ -37,14 +37,14 @@ inline constexpr int kClientWidth = 557;
 inline constexpr int kClientHeight = 418;
 inline constexpr const char* kCaption = "Tavoko (Portugala Lingvo) - Brelunda (1.31b)";
 
-class TForm1 : public QWidget {
+class MainWindow : public QWidget {
  public:
   // Without progress services the run neither reads nor writes the learner's progress;
   // without a speech service the window offers nothing to listen to.
-  explicit TForm1(platform::Platform& platform,
-                  std::optional<progress::StoreServices> progress = progress::chosenServices(),
-                  speech::SpeechService* speech = nullptr);
-  ~TForm1() override;
+  explicit MainWindow(platform::Platform& platform,
+                      std::optional<progress::StoreServices> progress = progress::chosenServices(),
+                      speech::SpeechService* speech = nullptr);
+  ~MainWindow() override;
 
   // Runs the create handler at the event boundary, as the window's creation does.
   void create();
@@ -57,8 +57,8 @@ class TForm1 : public QWidget {
   lookup::WordLookupHooks* wordLookupHooks() const { return lookupHooks_; }
 
   ModuleState& state() { return state_; }
-  progress::ProgressLinks& progress() { return progress_; }
-  controls::EventBoundary& boundary() { return boundary_; }
+  ProgressView& progress() { return progress_; }
+  platform::EventBoundary& boundary() { return boundary_; }
 
   // The pages behind the first tab are built when first needed (shown, or asked for
   // here), so that the window opens without laying out six pages nobody sees yet. A page
@@ -106,10 +106,10 @@ class TForm1 : public QWidget {
   QWidget* pages_[7] = {};  // a page once built
 
   platform::Platform& platform_;
-  controls::EventBoundary boundary_;
+  platform::EventBoundary boundary_;
   ModuleState state_;
   StartUp startUp_;
-  progress::ProgressLinks progress_;
+  ProgressView progress_;
   bool created_ = false;
   lessons::LessonsPage* lessons_ = nullptr;
   exercises::ExercisesPage* exercises_ = nullptr;

@@ -17,7 +17,7 @@ void setUpApplication() {
 
 int run(QApplication& application, platform::Platform& platform,
         std::optional<progress::StoreServices> progress, speech::SpeechService* speech) {
-  TForm1 form(platform, std::move(progress), speech);
+  MainWindow form(platform, std::move(progress), speech);
   form.create();
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect area = screen->availableGeometry();

@@ -9,7 +9,7 @@
 #include "app/main_window.h"
 #include "app/run.h"
 #include "app/shipped_sums.h"
-#include "controls/qt_platform.h"
+#include "platform/qt_platform.h"
 #include "speech/program_speech.h"
 
 int main(int argc, char** argv) {
@@ -17,9 +17,9 @@ int main(int argc, char** argv) {
   int qtArgc = 1;
   QApplication application(qtArgc, argv);
   app::setUpApplication();
-  controls::QtPlatform platform(app::shippedSums());
+  platform::QtPlatform platform(app::shippedSums());
   speech::ProgramSpeech speech(TAVOKO_SPEECH_MODULE_DIR);  // as the program has it
-  app::TForm1 form(platform, progress::chosenServices(), &speech);
+  app::MainWindow form(platform, progress::chosenServices(), &speech);
   form.create();
   form.show();
   QApplication::processEvents();

@@ -23,11 +23,11 @@ namespace {
 
 struct Window {
   testing_support::FakePlatform platform;
-  std::unique_ptr<app::TForm1> form;
+  std::unique_ptr<app::MainWindow> form;
   explicit Window(int scale) {
     std::filesystem::current_path(bench::dataDir(scale));
     platform.sums = app::shippedSums();
-    form = std::make_unique<app::TForm1>(platform);
+    form = std::make_unique<app::MainWindow>(platform);
     form->create();
     form->show();
     form->tabs->setCurrentIndex(1);

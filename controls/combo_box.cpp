@@ -2,7 +2,7 @@
 
 #include <QLineEdit>
 
-#include "qt_text.h"
+#include "platform/qt_text.h"
 
 namespace controls {
 
@@ -12,9 +12,9 @@ ComboBox::ComboBox(QWidget* parent, const std::vector<std::string>& items, const
   setInsertPolicy(QComboBox::NoInsert);
   setCompleter(nullptr);
   setMaxVisibleItems(static_cast<int>(items.size()));
-  for (const auto& item : items) addItem(toQt(item));
+  for (const auto& item : items) addItem(platform::toQt(item));
   setCurrentIndex(-1);
-  setEditText(toQt(text));
+  setEditText(platform::toQt(text));
   connect(this, &QComboBox::activated, this, [this](int index) {
     if (index == index_) return;  // the entry that was already chosen
     index_ = index;
@@ -33,7 +33,7 @@ void ComboBox::selectItem(int index) {
 }
 
 std::string ComboBox::courseText() const {
-  return fromQt(currentText());
+  return platform::fromQt(currentText());
 }
 
 }  // namespace controls

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "event_boundary.h"
+#include "platform/event_boundary.h"
 
 namespace controls {
 
@@ -17,12 +17,12 @@ class ComboBox : public QComboBox {
   int itemIndex() const { return index_; }
   // Program selection: no handler runs.
   void selectItem(int index);
-  void setOnChange(Handler handler) { onChange_ = std::move(handler); }
+  void setOnChange(platform::Handler handler) { onChange_ = std::move(handler); }
   std::string courseText() const;
 
  private:
   int index_ = -1;
-  Handler onChange_;
+  platform::Handler onChange_;
 };
 
 }  // namespace controls

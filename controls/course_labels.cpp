@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QTextLayout>
 
-#include "qt_text.h"
+#include "platform/qt_text.h"
 #include "text/course_text.h"
 #include "widgets.h"
 
@@ -22,11 +22,11 @@ QLabel* label(QWidget* parent, const char* name, const QRect& geometry,
 
 void setCourseText(QLabel* l, const std::string& courseText) {
   l->setTextFormat(Qt::PlainText);
-  l->setText(toQt(courseText));
+  l->setText(platform::toQt(courseText));
 }
 
 std::string courseText(const QLabel* l) {
-  return fromQt(l->text());
+  return platform::fromQt(l->text());
 }
 
 namespace {

@@ -2,7 +2,7 @@
 // A drawn die showing one of six faces; a click runs its handler.
 #include <QWidget>
 
-#include "event_boundary.h"
+#include "platform/event_boundary.h"
 
 namespace controls {
 
@@ -11,7 +11,7 @@ class Die : public QWidget {
   Die(QWidget* parent, int face);
   int face() const { return face_; }
   void setFace(int face);
-  void setOnClick(Handler handler) { onClick_ = std::move(handler); }
+  void setOnClick(platform::Handler handler) { onClick_ = std::move(handler); }
   // A new face, never the one shown, from one draw in 0..4.
   static int nextFace(int current, int draw);
 
@@ -22,7 +22,7 @@ class Die : public QWidget {
 
  private:
   int face_;
-  Handler onClick_;
+  platform::Handler onClick_;
 };
 
 }  // namespace controls

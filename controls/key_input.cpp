@@ -5,7 +5,7 @@
 #include <QMimeData>
 #include <QValidator>
 
-#include "qt_text.h"
+#include "platform/qt_text.h"
 
 namespace controls {
 
@@ -16,7 +16,7 @@ class CourseTextValidator : public QValidator {
  public:
   using QValidator::QValidator;
   State validate(QString& input, int&) const override {
-    const QString held = toQt(fromQt(input));
+    const QString held = platform::toQt(platform::fromQt(input));
     if (held != input) input = held;
     return Acceptable;
   }
@@ -32,9 +32,9 @@ bool isPrintable(const QString& t) {
 
 QString filterTyped(QObject* sender, const QString& typed, const KeyPressHandler& handler) {
   QString out;
-  for (char c : fromQt(typed)) {
+  for (char c : platform::fromQt(typed)) {
     const char k = handler(sender, c);
-    if (k != 0) out += toQt(std::string(1, k));
+    if (k != 0) out += platform::toQt(std::string(1, k));
   }
   return out;
 }
@@ -69,7 +69,8 @@ KeyLineEdit::KeyLineEdit(QWidget* parent) : KeyInput(parent) {
 }
 
 void KeyTextPad::insertFromMimeData(const QMimeData* source) {
-  if (source && source->hasText()) insertPlainText(toQt(fromQt(source->text())));
+  if (source && source->hasText())
+    insertPlainText(platform::toQt(platform::fromQt(source->text())));
 }
 
 }  // namespace controls

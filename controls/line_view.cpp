@@ -3,7 +3,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 
-#include "qt_text.h"
+#include "platform/qt_text.h"
 
 namespace controls {
 
@@ -32,7 +32,7 @@ void LineView::appendLines(const std::vector<std::string>& course) {
   QString joined;
   for (size_t i = 0; i < course.size(); ++i) {
     if (i > 0) joined += QChar(u'\n');
-    joined += toQt(course[i]);
+    joined += platform::toQt(course[i]);
   }
   QTextCharFormat format;
   format.setForeground(color_);
@@ -53,7 +53,7 @@ std::vector<std::string> LineView::lines() const {
   std::vector<std::string> out;
   if (lines_ == 0) return out;
   for (QTextBlock b = document()->begin(); b.isValid(); b = b.next())
-    out.push_back(fromQt(b.text()));
+    out.push_back(platform::fromQt(b.text()));
   return out;
 }
 

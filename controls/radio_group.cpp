@@ -6,13 +6,13 @@
 #include <QRadioButton>
 #include <algorithm>
 
-#include "qt_text.h"
+#include "platform/qt_text.h"
 
 namespace controls {
 
 RadioGroup::RadioGroup(QWidget* parent, const std::string& caption,
                        const std::vector<std::string>& items, int columns)
-    : QGroupBox(toQt(caption), parent), group_(new QButtonGroup(this)) {
+    : QGroupBox(platform::toQt(caption), parent), group_(new QButtonGroup(this)) {
   // An exclusive group cannot show "no item"; exclusivity is kept by showIndex instead. The
   // items stay auto-exclusive all the same, which is what makes assistive tools announce
   // them as radio buttons: inside a group, the group's rule is the one that applies.
@@ -22,7 +22,7 @@ RadioGroup::RadioGroup(QWidget* parent, const std::string& caption,
   layout->setSpacing(0);
   const int rows = (static_cast<int>(items.size()) + columns - 1) / columns;
   for (size_t i = 0; i < items.size(); ++i) {
-    auto* b = new QRadioButton(toQt(items[i]), this);
+    auto* b = new QRadioButton(platform::toQt(items[i]), this);
     b->setAutoExclusive(true);
     buttons_.push_back(b);
     group_->addButton(b, static_cast<int>(i));

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "event_boundary.h"
+#include "platform/event_boundary.h"
 
 class QButtonGroup;
 class QRadioButton;
@@ -25,7 +25,7 @@ class RadioGroup : public QGroupBox {
   void selectItem(int index);
   // Clears the selection without running the handler (a new quiz round).
   void clearSelection();
-  void setOnClick(Handler handler) { onClick_ = std::move(handler); }
+  void setOnClick(platform::Handler handler) { onClick_ = std::move(handler); }
   int count() const { return static_cast<int>(buttons_.size()); }
   QRadioButton* button(int index) const { return buttons_.at(static_cast<size_t>(index)); }
   void setItemFont(const QFont& font);
@@ -43,7 +43,7 @@ class RadioGroup : public QGroupBox {
   std::vector<QRadioButton*> buttons_;
   QButtonGroup* group_;
   int index_ = -1;
-  Handler onClick_;
+  platform::Handler onClick_;
 };
 
 }  // namespace controls

@@ -5,20 +5,20 @@
 // a bound or setting the shown value runs nothing. Holding a button repeats the step.
 #include <QSpinBox>
 
-#include "event_boundary.h"
+#include "platform/event_boundary.h"
 
 namespace controls {
 
 class SpinEdit : public QSpinBox {
  public:
   SpinEdit(QWidget* parent, int minimum, int maximum, int value);
-  void setOnChange(Handler handler) { onChange_ = std::move(handler); }
+  void setOnChange(platform::Handler handler) { onChange_ = std::move(handler); }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  Handler onChange_;
+  platform::Handler onChange_;
 };
 
 }  // namespace controls

@@ -7,12 +7,12 @@
 #include <QStyle>
 
 #include "controls/drawn_icon.h"
-#include "controls/qt_text.h"
 #include "controls/widgets.h"
-#include "controls/x_system_entry.h"
 #include "dictionary_search.h"
+#include "platform/qt_text.h"
 #include "search_result.h"
 #include "text/x_system.h"
+#include "typing/x_system_entry.h"
 
 namespace dictionary {
 
@@ -64,7 +64,7 @@ class InertSpinButton : public QAbstractSpinBox {
 
 }  // namespace
 
-DictionaryPage::DictionaryPage(QWidget* parent, controls::EventBoundary& boundary,
+DictionaryPage::DictionaryPage(QWidget* parent, platform::EventBoundary& boundary,
                                const controls::KeyPressHandler& keyPress)
     : QWidget(parent), boundary_(boundary) {
   auto* panel1 = controls::panel(this, "Panel1", QRect(0, 0, 549, 390), colors::kTeal);
@@ -76,14 +76,14 @@ DictionaryPage::DictionaryPage(QWidget* parent, controls::EventBoundary& boundar
   searchField->setFont(controls::font(FontFace::Course, 10));
   searchField->setOnKeyPress(keyPress);
   searchField->setAccessibleName("Vortelemento");
-  controls::addXSystemEntry(searchField);
+  typing::addXSystemEntry(searchField);
 
   auto* spin = controls::make<InertSpinButton>(panel1, "RxSpinButton1", QRect(186, 22, 18, 26));
   spin->setAccessibleName("Butono supren-malsupren");
   spinButton = spin;
 
   searchButton = controls::make<QToolButton>(panel1, "RxSpeedButton1", QRect(210, 20, 86, 30));
-  searchButton->setText(controls::toQt(courseLiteral("Serĉu")));
+  searchButton->setText(platform::toQt(courseLiteral("Serĉu")));
   searchButton->setIcon(searchIcon());
   searchButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   searchButton->setFont(bold);
@@ -114,16 +114,16 @@ DictionaryPage::DictionaryPage(QWidget* parent, controls::EventBoundary& boundar
       controls::make<controls::LineView>(panel1, "RichEdit4", QRect(280, 92, 263, 290));
 
   exactView->setAccessibleName("Ekzaktaj trovoj");
-  occurrenceView->setAccessibleName(controls::toQt(courseLiteral("Okazaĵoj de vortelemento")));
+  occurrenceView->setAccessibleName(platform::toQt(courseLiteral("Okazaĵoj de vortelemento")));
   portugueseView->setAccessibleName(
-      controls::toQt(courseLiteral("Okazaĵoj en la portugala lingvo")));
+      platform::toQt(courseLiteral("Okazaĵoj en la portugala lingvo")));
   // Long entries and the not-found lines wrap at the view's edge instead of running past it.
   for (auto* v : {exactView, occurrenceView, portugueseView}) {
     v->setFont(course);
     v->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   }
 
-  controls::connectHandler(searchButton, &QToolButton::clicked, boundary_, [this] {
+  platform::connectHandler(searchButton, &QToolButton::clicked, boundary_, [this] {
     convertSearchText();
     onSearch();
   });
@@ -133,12 +133,12 @@ void DictionaryPage::convertSearchText() {
   // Portuguese has "ux" of its own ("luxo", "puxar"): only Esperanto text is converted.
   if (languageGroup->itemIndex() != 0) return;
   const QString typed = searchField->text();
-  const QString converted = controls::toQt(text::fromXSystem(controls::fromQt(typed)));
+  const QString converted = platform::toQt(text::fromXSystem(platform::fromQt(typed)));
   if (converted != typed) searchField->setText(converted);
 }
 
 void DictionaryPage::onSearch() {
-  const std::string searchText = controls::fromQt(searchField->text());
+  const std::string searchText = platform::fromQt(searchField->text());
   MarkerPositions markers;  // one for the whole click
   if (languageGroup->itemIndex() == 1) {
     portugueseView->clearLines();

@@ -3,16 +3,16 @@
 #include <QLabel>
 #include <QToolButton>
 
-#include "controls/event_boundary.h"
 #include "controls/key_input.h"
 #include "controls/line_view.h"
 #include "controls/radio_group.h"
+#include "platform/event_boundary.h"
 
 namespace dictionary {
 
 class DictionaryPage : public QWidget {
  public:
-  DictionaryPage(QWidget* parent, controls::EventBoundary& boundary,
+  DictionaryPage(QWidget* parent, platform::EventBoundary& boundary,
                  const controls::KeyPressHandler& keyPress);
 
   void onSearch();
@@ -30,7 +30,7 @@ class DictionaryPage : public QWidget {
   QWidget* spinButton;
 
  private:
-  controls::EventBoundary& boundary_;
+  platform::EventBoundary& boundary_;
 };
 
 }  // namespace dictionary

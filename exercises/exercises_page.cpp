@@ -1,7 +1,7 @@
 #include "exercises_page.h"
 
-#include "controls/qt_text.h"
 #include "controls/widgets.h"
+#include "platform/qt_text.h"
 
 namespace exercises {
 
@@ -25,7 +25,7 @@ std::vector<std::string> setItems() {
 
 }  // namespace
 
-ExercisesPage::ExercisesPage(QWidget* parent, controls::EventBoundary& boundary,
+ExercisesPage::ExercisesPage(QWidget* parent, platform::EventBoundary& boundary,
                              platform::Platform& platform, ExerciseState& state,
                              text::DataFile& dataFile)
     : QWidget(parent),
@@ -89,9 +89,9 @@ ExercisesPage::ExercisesPage(QWidget* parent, controls::EventBoundary& boundary,
 
   setSelector->setOnClick(boundary_.handler([this] { onSetChosen(); }));
   lessonSelector->setOnChange(boundary_.handler([this] { onLessonChosen(); }));
-  controls::connectHandler(nextButton, &QPushButton::clicked, boundary_,
+  platform::connectHandler(nextButton, &QPushButton::clicked, boundary_,
                            [this] { onNextQuestion(); });
-  controls::connectHandler(answerButton, &QPushButton::clicked, boundary_,
+  platform::connectHandler(answerButton, &QPushButton::clicked, boundary_,
                            [this] { onShowAnswer(); });
 }
 
@@ -113,9 +113,9 @@ bool ExercisesPage::answerRevealed() const {
 
 void ExercisesPage::showQuestion() {
   questionNumber->setText(QString::number(state_.QuestionNumber));
-  questionField->setText(controls::toQt(state_.item(state_.DrillPos)));
+  questionField->setText(platform::toQt(state_.item(state_.DrillPos)));
   setAnswerColor(colors::kWhite);
-  answerField->setText(controls::toQt(state_.item(state_.DrillPos + 1)));
+  answerField->setText(platform::toQt(state_.item(state_.DrillPos + 1)));
 }
 
 void ExercisesPage::onSetChosen() {

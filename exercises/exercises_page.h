@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "controls/combo_box.h"
-#include "controls/event_boundary.h"
 #include "controls/line_view.h"
 #include "controls/radio_group.h"
 #include "exercise_state.h"
+#include "platform/event_boundary.h"
 #include "platform/platform.h"
 #include "text/data_file.h"
 
@@ -20,7 +20,7 @@ namespace exercises {
 
 class ExercisesPage : public QWidget {
  public:
-  ExercisesPage(QWidget* parent, controls::EventBoundary& boundary, platform::Platform& platform,
+  ExercisesPage(QWidget* parent, platform::EventBoundary& boundary, platform::Platform& platform,
                 ExerciseState& state, text::DataFile& dataFile);
 
   void onSetChosen();
@@ -64,7 +64,7 @@ class ExercisesPage : public QWidget {
   void showQuestion();
   void setAnswerColor(const QColor& c);
 
-  controls::EventBoundary& boundary_;
+  platform::EventBoundary& boundary_;
   platform::Platform& platform_;
   ExerciseState& state_;
   text::DataFile& dataFile_;

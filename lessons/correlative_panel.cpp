@@ -2,9 +2,9 @@
 
 #include <QPainter>
 
-#include "controls/qt_text.h"
 #include "controls/widgets.h"
 #include "correlatives.h"
+#include "platform/qt_text.h"
 
 namespace lessons {
 
@@ -29,7 +29,7 @@ class CorrelativeGrid : public QWidget {
       : QWidget(parent), split_(split), rowHeight_(rowHeight), gap_(gap) {
     for (int i = 0; i < kCorrelativeCount; ++i)
       words_[static_cast<size_t>(i)] =
-          controls::toQt(gridWord(CorrelativeWords()[static_cast<size_t>(i)]));
+          platform::toQt(gridWord(CorrelativeWords()[static_cast<size_t>(i)]));
     setAttribute(Qt::WA_TransparentForMouseEvents);
   }
 

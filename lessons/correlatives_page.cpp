@@ -9,7 +9,7 @@ using controls::courseLiteral;
 using controls::FontFace;
 namespace colors = controls::colors;
 
-CorrelativesPage::CorrelativesPage(QWidget* parent, controls::EventBoundary& boundary)
+CorrelativesPage::CorrelativesPage(QWidget* parent, platform::EventBoundary& boundary)
     : QWidget(parent), boundary_(boundary) {
   controls::setColors(this, QColor(255, 251, 230), colors::kBlack);
   controls::label(this, "Label116", QRect(10, 4, 529, 24), "Korelativoj",

@@ -2,14 +2,14 @@
 // The "Korelativoj" tab: the correlative table with Esperanto captions.
 #include <QWidget>
 
-#include "controls/event_boundary.h"
 #include "correlative_panel.h"
+#include "platform/event_boundary.h"
 
 namespace lessons {
 
 class CorrelativesPage : public QWidget {
  public:
-  CorrelativesPage(QWidget* parent, controls::EventBoundary& boundary);
+  CorrelativesPage(QWidget* parent, platform::EventBoundary& boundary);
 
   void onPrefixChosen();
   void onSuffixChosen();
@@ -23,7 +23,7 @@ class CorrelativesPage : public QWidget {
   CorrelativePanel* correlativePanel;
 
  private:
-  controls::EventBoundary& boundary_;
+  platform::EventBoundary& boundary_;
 };
 
 }  // namespace lessons

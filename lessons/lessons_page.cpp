@@ -4,11 +4,11 @@
 
 #include <QSignalBlocker>
 
-#include "controls/qt_text.h"
 #include "controls/widgets.h"
 #include "lesson_file.h"
 #include "lesson_keys.h"
 #include "panel_rule.h"
+#include "platform/qt_text.h"
 #include "text/course_text.h"
 #include "text/data_file.h"
 #include "text/two_digits.h"
@@ -29,7 +29,7 @@ std::vector<std::string> lessonEntries() {
 
 }  // namespace
 
-LessonsPage::LessonsPage(QWidget* parent, controls::EventBoundary& boundary, LessonState& state)
+LessonsPage::LessonsPage(QWidget* parent, platform::EventBoundary& boundary, LessonState& state)
     : QWidget(parent), boundary_(boundary), state_(state) {
   auto* panel3 = controls::panel(this, "Panel3", QRect(0, 0, 549, 390), colors::kNavy);
   auto* bar = controls::make<QFrame>(panel3, "SpeedBar1", QRect(0, 0, 549, 36));
@@ -50,7 +50,7 @@ LessonsPage::LessonsPage(QWidget* parent, controls::EventBoundary& boundary, Les
       controls::make<controls::SpinEdit>(bar, "RxSpinEdit1", QRect(254, 6, 64, 24), 0, 10, 10);
   pageSelector->setToolTip(
       "Elektu la paghon de la koncerna leciono, premante la supran kaj malsupran butonon.");
-  pageSelector->setAccessibleName(controls::toQt(courseLiteral("Paĝo")));
+  pageSelector->setAccessibleName(platform::toQt(courseLiteral("Paĝo")));
 
   lessonTitle = controls::make<QLineEdit>(panel3, "titulo", QRect(6, 42, 537, 26));
   lessonTitle->setReadOnly(true);
@@ -94,7 +94,7 @@ LessonsPage::LessonsPage(QWidget* parent, controls::EventBoundary& boundary, Les
 }
 
 void LessonsPage::setTitle(QLineEdit* title, const std::string& course) {
-  title->setText(controls::toQt(text::upperCase(course)));
+  title->setText(platform::toQt(text::upperCase(course)));
 }
 
 void LessonsPage::onLessonChosen() {

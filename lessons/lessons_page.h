@@ -8,12 +8,12 @@
 #include <string>
 
 #include "controls/combo_box.h"
-#include "controls/event_boundary.h"
 #include "controls/line_view.h"
 #include "controls/spin_edit.h"
 #include "correlative_panel.h"
 #include "lesson_file.h"
 #include "lesson_state.h"
+#include "platform/event_boundary.h"
 
 namespace lessons {
 
@@ -27,7 +27,7 @@ class LessonsPage : public QWidget {
     bool informationChosen = false;  // "Informoj" in the lesson selector
   };
 
-  LessonsPage(QWidget* parent, controls::EventBoundary& boundary, LessonState& state);
+  LessonsPage(QWidget* parent, platform::EventBoundary& boundary, LessonState& state);
 
   // Handlers.
   void onLessonChosen();
@@ -57,7 +57,7 @@ class LessonsPage : public QWidget {
   CorrelativePanel* correlativePanel;
 
  private:
-  controls::EventBoundary& boundary_;
+  platform::EventBoundary& boundary_;
   LessonState& state_;
   bool choosingLesson_ = false;
 };

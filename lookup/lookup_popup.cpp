@@ -6,8 +6,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "controls/qt_text.h"
 #include "controls/widgets.h"
+#include "platform/qt_text.h"
 
 namespace lookup {
 
@@ -16,7 +16,7 @@ constexpr int kWidth = 300;
 constexpr int kHeight = 150;
 }  // namespace
 
-LookupPopup::LookupPopup(QWidget* parent, controls::EventBoundary& boundary, OpenHead openHead)
+LookupPopup::LookupPopup(QWidget* parent, platform::EventBoundary& boundary, OpenHead openHead)
     : QFrame(parent, Qt::Popup), openHead_(std::move(openHead)) {
   setObjectName("lookupPopup");
   setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -40,7 +40,7 @@ LookupPopup::LookupPopup(QWidget* parent, controls::EventBoundary& boundary, Ope
   openButton->setAccessibleName(QString::fromUtf8("Malfermu en la vortaro"));
   openButton->setAutoDefault(true);  // Enter opens it, as in a dialog
   layout->addWidget(openButton);
-  controls::connectHandler(openButton, &QPushButton::clicked, boundary, [this] { onOpen(); });
+  platform::connectHandler(openButton, &QPushButton::clicked, boundary, [this] { onOpen(); });
 }
 
 void LookupPopup::showResult(const LookupResult& result, const QPoint& globalPos,

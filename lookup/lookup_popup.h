@@ -9,8 +9,8 @@
 #include <functional>
 #include <string>
 
-#include "controls/event_boundary.h"
 #include "controls/line_view.h"
+#include "platform/event_boundary.h"
 #include "word_lookup.h"
 
 namespace lookup {
@@ -18,7 +18,7 @@ namespace lookup {
 class LookupPopup : public QFrame {
  public:
   using OpenHead = std::function<void(const std::string& head)>;
-  LookupPopup(QWidget* parent, controls::EventBoundary& boundary, OpenHead openHead);
+  LookupPopup(QWidget* parent, platform::EventBoundary& boundary, OpenHead openHead);
 
   // Shows `result` with its top left at `globalPos`, kept on the screen; `view`, when
   // given, closes it by scrolling.

@@ -7,7 +7,7 @@
 #include <QTimer>
 
 #include "controls/context_menu.h"
-#include "controls/qt_text.h"
+#include "platform/qt_text.h"
 #include "text/course_text.h"
 #include "word_forms.h"
 
@@ -57,7 +57,7 @@ QString wordAround(const QString& text, int at, int* start) {
   return text.mid(b, e - b);
 }
 
-WordLookupHooks::WordLookupHooks(QWidget* window, controls::EventBoundary& boundary,
+WordLookupHooks::WordLookupHooks(QWidget* window, platform::EventBoundary& boundary,
                                  WordLookup& words, LookupPopup::OpenHead openHead)
     : QObject(window), boundary_(boundary), words_(words), openHead_(std::move(openHead)) {}
 
@@ -115,7 +115,7 @@ void WordLookupHooks::lookUpAt(QWidget* view, const QPoint& pos) {
     if (!edit && !field) return;
     const Found found = edit ? wordInView(edit, pos) : wordInField(field, pos);
     if (found.word.isEmpty()) return;
-    const LookupResult result = words_.lookUp(controls::fromQt(found.word));
+    const LookupResult result = words_.lookUp(platform::fromQt(found.word));
     popup()->showResult(result, found.below, edit);
   });
 }

@@ -7,8 +7,8 @@
 #include <QPlainTextEdit>
 #include <string>
 
-#include "controls/event_boundary.h"
 #include "lookup_popup.h"
+#include "platform/event_boundary.h"
 #include "word_lookup.h"
 
 namespace lookup {
@@ -21,7 +21,7 @@ QString wordAround(const QString& text, int at, int* start = nullptr);
 
 class WordLookupHooks : public QObject {
  public:
-  WordLookupHooks(QWidget* window, controls::EventBoundary& boundary, WordLookup& words,
+  WordLookupHooks(QWidget* window, platform::EventBoundary& boundary, WordLookup& words,
                   LookupPopup::OpenHead openHead);
 
   void attach(QPlainTextEdit* view);
@@ -40,7 +40,7 @@ class WordLookupHooks : public QObject {
   void lookUpAt(QWidget* view, const QPoint& pos);
   void addMenuEntry(QWidget* view);
 
-  controls::EventBoundary& boundary_;
+  platform::EventBoundary& boundary_;
   WordLookup& words_;
   LookupPopup::OpenHead openHead_;
   LookupPopup* popup_ = nullptr;

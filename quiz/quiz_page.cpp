@@ -66,7 +66,7 @@ QFrame* sign(QWidget* parent, const char* name, const QColor& color, bool right,
 
 }  // namespace
 
-QuizPage::QuizPage(QWidget* parent, controls::EventBoundary& boundary, QuizState& state,
+QuizPage::QuizPage(QWidget* parent, platform::EventBoundary& boundary, QuizState& state,
                    uint64_t seed)
     : QWidget(parent),
       boundary_(boundary),
@@ -107,13 +107,13 @@ QuizPage::QuizPage(QWidget* parent, controls::EventBoundary& boundary, QuizState
   hiddenMemo->hide();
 
   die->setOnClick(boundary_.handler([this] { onNewRound(); }));
-  controls::connectHandler(newQuestionButton, &QPushButton::clicked, boundary_,
+  platform::connectHandler(newQuestionButton, &QPushButton::clicked, boundary_,
                            [this] { onNewRound(); });
   answerGroup->setOnClick(boundary_.handler([this] {
     // Clearing at a new round selects nothing and so runs nothing.
     if (answerGroup->itemIndex() >= 0) onAnswerChosen();
   }));
-  controls::connectHandler(resetButton, &QPushButton::clicked, boundary_,
+  platform::connectHandler(resetButton, &QPushButton::clicked, boundary_,
                            [this] { onResetScore(); });
 }
 

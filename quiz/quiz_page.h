@@ -10,8 +10,8 @@
 #include <memory>
 
 #include "controls/die.h"
-#include "controls/event_boundary.h"
 #include "controls/radio_group.h"
+#include "platform/event_boundary.h"
 #include "quiz_round.h"
 #include "quiz_state.h"
 
@@ -20,7 +20,7 @@ namespace quiz {
 class QuizPage : public QWidget {
  public:
   // The die's creation seeds the quiz's one generator.
-  QuizPage(QWidget* parent, controls::EventBoundary& boundary, QuizState& state, uint64_t seed);
+  QuizPage(QWidget* parent, platform::EventBoundary& boundary, QuizState& state, uint64_t seed);
 
   void onNewRound();
   // Shows a drawn round: steps 4 to 11 of a new round, the same for every way of drawing.
@@ -63,7 +63,7 @@ class QuizPage : public QWidget {
   // Option rows: the answer item, the translation, and under it the reveal line.
   void buildOptionRows(const QFont& course, const QFont& bold);
   void buildScoreLine(const QFont& bold);
-  controls::EventBoundary& boundary_;
+  platform::EventBoundary& boundary_;
   QuizState& state_;
   std::unique_ptr<QuizRandom> random_;
   std::string roundWord_;

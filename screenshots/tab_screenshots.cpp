@@ -7,7 +7,7 @@
 #include "app/main_window.h"
 #include "app/run.h"
 #include "app/shipped_sums.h"
-#include "controls/qt_platform.h"
+#include "platform/qt_platform.h"
 #include "speech/program_speech.h"
 
 int main(int argc, char** argv) {
@@ -15,11 +15,11 @@ int main(int argc, char** argv) {
   app::setUpApplication();
   const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
   QDir().mkpath(out);
-  controls::QtPlatform platform(app::shippedSums());
+  platform::QtPlatform platform(app::shippedSums());
   speech::ProgramSpeech speech(
       TAVOKO_SPEECH_MODULE_DIR);  // nothing is spoken; the window shows its speaker buttons
   // The same pictures whatever the learner did.
-  app::TForm1 form(platform, std::nullopt, &speech);
+  app::MainWindow form(platform, std::nullopt, &speech);
   form.create();
   form.show();
   for (int i = 0; i < form.tabs->count(); ++i) {

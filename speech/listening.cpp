@@ -6,7 +6,7 @@
 
 #include "controls/context_menu.h"
 #include "controls/drawn_icon.h"
-#include "controls/qt_text.h"
+#include "platform/qt_text.h"
 #include "speech_text.h"
 
 namespace speech {
@@ -15,7 +15,7 @@ namespace {
 std::string selectionOf(QString selected) {
   // A selection over several lines holds paragraph separators.
   selected.replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
-  return controls::fromQt(selected);
+  return platform::fromQt(selected);
 }
 
 template <typename View>
@@ -70,7 +70,7 @@ std::string textToHear(const QPlainTextEdit* view, const QPoint* pos) {
   const QTextCursor selected = view->textCursor();
   if (selected.hasSelection()) return selectionOf(selected.selectedText());
   const QTextCursor at = pos ? view->cursorForPosition(*pos) : selected;
-  return wordAround(controls::fromQt(at.block().text()),
+  return wordAround(platform::fromQt(at.block().text()),
                     static_cast<size_t>(std::max(0, at.positionInBlock())));
 }
 
@@ -78,7 +78,7 @@ std::string textToHear(const QLineEdit* view, const QPoint* pos) {
   if (view->hasSelectedText()) return selectionOf(view->selectedText());
   const int at =
       pos ? const_cast<QLineEdit*>(view)->cursorPositionAt(*pos) : view->cursorPosition();
-  return wordAround(controls::fromQt(view->text()), static_cast<size_t>(std::max(0, at)));
+  return wordAround(platform::fromQt(view->text()), static_cast<size_t>(std::max(0, at)));
 }
 
 void addListening(QPlainTextEdit* view, Pronunciation& pronunciation) {

@@ -8,7 +8,7 @@
 
 #include "controls/drawn_icon.h"
 #include "controls/widgets.h"
-#include "controls/x_system_entry.h"
+#include "typing/x_system_entry.h"
 
 namespace typing {
 
@@ -58,7 +58,7 @@ QToolButton* pictureButton(QWidget* parent, const char* name, const QRect& r, co
 
 }  // namespace
 
-TypingPage::TypingPage(QWidget* parent, controls::EventBoundary& boundary,
+TypingPage::TypingPage(QWidget* parent, platform::EventBoundary& boundary,
                        const controls::KeyPressHandler& keyPress)
     : QWidget(parent), boundary_(boundary) {
   auto* panel6 = controls::panel(this, "Panel6", QRect(0, 6, 549, 384), QColor(212, 224, 236));
@@ -90,7 +90,7 @@ TypingPage::TypingPage(QWidget* parent, controls::EventBoundary& boundary,
   pad->setTabChangesFocus(true);
   pad->setOnKeyPress(keyPress);
   pad->setAccessibleName("Tajpejo");
-  controls::addXSystemEntry(pad);
+  typing::addXSystemEntry(pad);
 
   statusBar = controls::make<QStatusBar>(panel6, "StatusBar1", QRect(0, 362, 549, 22));
   statusBar->setSizeGripEnabled(false);
@@ -99,9 +99,9 @@ TypingPage::TypingPage(QWidget* parent, controls::EventBoundary& boundary,
   setTabOrder(clearButton, copyButton);
   setTabOrder(copyButton, xSystemButton);
 
-  controls::connectHandler(clearButton, &QToolButton::clicked, boundary_, [this] { onClear(); });
-  controls::connectHandler(copyButton, &QToolButton::clicked, boundary_, [this] { onCopy(); });
-  controls::connectHandler(xSystemButton, &QToolButton::toggled, boundary_,
+  platform::connectHandler(clearButton, &QToolButton::clicked, boundary_, [this] { onClear(); });
+  platform::connectHandler(copyButton, &QToolButton::clicked, boundary_, [this] { onCopy(); });
+  platform::connectHandler(xSystemButton, &QToolButton::toggled, boundary_,
                            [this] { onXSystemToggled(); });
 }
 

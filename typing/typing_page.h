@@ -3,14 +3,14 @@
 #include <QStatusBar>
 #include <QToolButton>
 
-#include "controls/event_boundary.h"
+#include "platform/event_boundary.h"
 #include "x_system_pad.h"
 
 namespace typing {
 
 class TypingPage : public QWidget {
  public:
-  TypingPage(QWidget* parent, controls::EventBoundary& boundary,
+  TypingPage(QWidget* parent, platform::EventBoundary& boundary,
              const controls::KeyPressHandler& keyPress);
 
   void onClear();
@@ -27,7 +27,7 @@ class TypingPage : public QWidget {
   QStatusBar* statusBar;
 
  private:
-  controls::EventBoundary& boundary_;
+  platform::EventBoundary& boundary_;
 };
 
 }  // namespace typing

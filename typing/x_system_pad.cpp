@@ -4,7 +4,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 
-#include "controls/qt_text.h"
+#include "platform/qt_text.h"
 
 namespace typing {
 
@@ -14,7 +14,7 @@ namespace {
 char characterBefore(const QTextCursor& c) {
   if (c.positionInBlock() == 0) return '\0';
   const QString block = c.block().text();
-  return controls::fromQt(block.mid(c.positionInBlock() - 1, 1)).front();
+  return platform::fromQt(block.mid(c.positionInBlock() - 1, 1)).front();
 }
 
 }  // namespace
@@ -35,7 +35,7 @@ void XSystemPad::setXSystem(bool on) {
 
 void XSystemPad::apply(QTextCursor& cursor, const text::CaretEdit& edit) {
   cursor.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor, edit.erase);
-  cursor.insertText(controls::toQt(edit.insert));
+  cursor.insertText(platform::toQt(edit.insert));
 }
 
 void XSystemPad::editAtCaret(const std::function<void(QTextCursor&)>& body) {
@@ -52,7 +52,7 @@ void XSystemPad::insertTypedText(const QString& typed) {
   if (!on_) return KeyTextPad::insertTypedText(typed);
   editAtCaret([&](QTextCursor& c) {
     c.removeSelectedText();
-    for (char k : controls::fromQt(typed)) apply(c, typing_.type(characterBefore(c), k));
+    for (char k : platform::fromQt(typed)) apply(c, typing_.type(characterBefore(c), k));
   });
   ensureCursorVisible();
 }

@@ -7,7 +7,7 @@
 
 #include "app/main_window.h"
 #include "app/run.h"
-#include "controls/qt_platform.h"
+#include "platform/qt_platform.h"
 #include "support/temp_dir.h"
 #include "text/file_sums.h"
 
@@ -33,7 +33,7 @@ class EndRequestTest : public QObject {
     writeFile("leciono.txt", "*I000\r\n-x-t\r\na\r\n@\r\n");
     writeFile("esppor.txt", "a % (s.) # b\r\n");
     // The first and the third file differ from what the program expects.
-    controls::QtPlatform platform({text::FileByteSum("ekzerco.txt") + 1,
+    platform::QtPlatform platform({text::FileByteSum("ekzerco.txt") + 1,
                                    text::FileByteSum("leciono.txt"),
                                    text::FileCharCount("esppor.txt") + 1});
     int boxesSeen = 0;

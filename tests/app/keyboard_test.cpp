@@ -10,9 +10,9 @@
 #include "app/main_window.h"
 #include "app/window_keys.h"
 #include "controls/line_view.h"
-#include "controls/qt_platform.h"
 #include "dictionary/dictionary_page.h"
 #include "lessons/lessons_page.h"
+#include "platform/qt_platform.h"
 #include "quiz/quiz_page.h"
 #include "support/window_fixture.h"
 #include "typing/typing_page.h"
@@ -31,7 +31,7 @@ struct ShownWindow : WindowFixture {
 
 // The focus chain of the current page, from the tab bar round to it again; a radio group
 // is one stop (the arrow keys move inside it).
-QStringList tabOrder(app::TForm1& form) {
+QStringList tabOrder(app::MainWindow& form) {
   auto* bar = form.tabs->findChild<QTabBar*>();
   bar->setFocus();
   QStringList names;
@@ -173,7 +173,7 @@ class KeyboardTest : public QObject {
 
   // Esc closes the message box and the error report as their OK button does.
   void escapeClosesTheBoxes() {
-    controls::QtPlatform platform({0, 0, 0});
+    platform::QtPlatform platform({0, 0, 0});
     for (bool error : {false, true}) {
       bool closedByEscape = false;
       QTimer::singleShot(50, [&] {

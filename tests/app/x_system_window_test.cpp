@@ -10,10 +10,10 @@
 
 #include "controls/line_view.h"
 #include "controls/radio_group.h"
-#include "controls/x_system_entry.h"
 #include "dictionary/dictionary_page.h"
 #include "support/window_fixture.h"
 #include "typing/typing_page.h"
+#include "typing/x_system_entry.h"
 
 using namespace testing_support;
 
@@ -51,7 +51,7 @@ void pickMenuEntry(QWidget* field, QWidget* receiver, const QString& entry) {
   QVERIFY(field->isVisible());
 }
 
-const QString kEntry = QString::fromLatin1(controls::kXSystemEntry);
+const QString kEntry = QString::fromLatin1(typing::kXSystemEntry);
 
 }  // namespace
 

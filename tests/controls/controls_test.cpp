@@ -8,12 +8,12 @@
 
 #include "controls/combo_box.h"
 #include "controls/die.h"
-#include "controls/event_boundary.h"
 #include "controls/line_view.h"
-#include "controls/qt_text.h"
 #include "controls/radio_group.h"
 #include "controls/spin_edit.h"
 #include "controls/widgets.h"
+#include "platform/event_boundary.h"
+#include "platform/qt_text.h"
 #include "support/fake_platform.h"
 #include "text/io_error.h"
 
@@ -21,7 +21,7 @@ class ControlsTest : public QObject {
   Q_OBJECT
 
   testing_support::FakePlatform platform_;
-  controls::EventBoundary boundary_{platform_};
+  platform::EventBoundary boundary_{platform_};
 
  private slots:
   void radioGroupRunsItsHandlerForEveryChange() {
@@ -110,7 +110,7 @@ class ControlsTest : public QObject {
         if (!(f.styleStrategy() & QFont::NoFontMerging)) continue;
         const QFontMetrics metrics(f);
         for (int byte = 0x20; byte <= 0xFF; ++byte) {
-          const QString c = controls::toQt(std::string(1, static_cast<char>(byte)));
+          const QString c = platform::toQt(std::string(1, static_cast<char>(byte)));
           if (c.at(0).category() == QChar::Other_Control) continue;  // no glyph of its own
           QVERIFY2(metrics.inFontUcs4(c.at(0).unicode()), qPrintable(f.family() + " " + c));
         }
@@ -190,7 +190,7 @@ class ControlsTest : public QObject {
 
   void boundaryReportsAtTheLevelThatFailed() {
     testing_support::FakePlatform platform;
-    controls::EventBoundary boundary(platform);
+    platform::EventBoundary boundary(platform);
     std::vector<std::string> steps;
     auto failing = [&] {
       boundary.run([&] { throw text::IoError("File not found"); });
@@ -209,7 +209,7 @@ class ControlsTest : public QObject {
 
   void aProgrammingErrorIsNotReportedAsAFileFailure() {
     testing_support::FakePlatform platform;
-    controls::EventBoundary boundary(platform);
+    platform::EventBoundary boundary(platform);
     const auto handler = boundary.handler([] { (void)std::string("ab").at(5); });
     bool escaped = false;
     try {

@@ -10,7 +10,6 @@
 #include "app/data_check.h"
 #include "controls/combo_box.h"
 #include "controls/line_view.h"
-#include "controls/qt_text.h"
 #include "controls/radio_group.h"
 #include "controls/widgets.h"
 #include "dictionary/dictionary_line.h"
@@ -18,6 +17,7 @@
 #include "exercises/exercises_page.h"
 #include "lessons/lesson_keys.h"
 #include "lessons/lessons_page.h"
+#include "platform/qt_text.h"
 #include "quiz/quiz_page.h"
 #include "support/hostile_files.h"
 #include "support/window_fixture.h"
@@ -59,7 +59,7 @@ inline const char* fileOf(Reader r) {
 
 inline QStringList qtLines(const controls::LineView* v) {
   QStringList out;
-  for (const auto& l : v->lines()) out << controls::toQt(l);
+  for (const auto& l : v->lines()) out << platform::toQt(l);
   return out;
 }
 
@@ -224,8 +224,8 @@ inline QStringList quizPieces(const char* file) {
                        ? dictionary::SplitDictionaryLine(
                              lines[i], dictionary::TranslationStart::SkipBlank, false, markers)
                        : dictionary::DictionaryFields{};
-    if (i == 0) shown << controls::toQt(f.head);
-    shown << controls::toQt(f.translation);
+    if (i == 0) shown << platform::toQt(f.head);
+    shown << platform::toQt(f.translation);
   }
   return shown;
 }

@@ -53,7 +53,7 @@ std::map<std::string, Snapshot> snapshot(const fs::path& dir) {
   return out;
 }
 
-void everyTabOnce(app::TForm1& form) {
+void everyTabOnce(app::MainWindow& form) {
   auto* tabs = form.tabs;
   tabs->setCurrentIndex(1);  // the first information page
   form.lessons()->lessonSelector->setCurrentIndex(6);
@@ -110,7 +110,7 @@ std::map<std::string, Snapshot> runLeaves(std::optional<progress::StoreServices>
   {
     testing_support::FakePlatform platform;
     platform.sums = app::shippedSums();
-    app::TForm1 form(platform, std::move(services));
+    app::MainWindow form(platform, std::move(services));
     form.create();
     everyTabOnce(form);
     QApplication::processEvents();

@@ -18,7 +18,6 @@
 #include "controls/combo_box.h"
 #include "controls/die.h"
 #include "controls/line_view.h"
-#include "controls/qt_text.h"
 #include "controls/radio_group.h"
 #include "controls/spin_edit.h"
 #include "controls/widgets.h"
@@ -26,6 +25,7 @@
 #include "exercises/exercises_page.h"
 #include "lessons/correlatives_page.h"
 #include "lessons/lessons_page.h"
+#include "platform/qt_text.h"
 #include "quiz/quiz_page.h"
 #include "support/fake_platform.h"
 #include "support/window_fixture.h"
@@ -41,7 +41,7 @@ constexpr int kActions = 10000;
 
 class LearnerRun {
  public:
-  LearnerRun(app::TForm1& form, testing_support::FakePlatform& platform)
+  LearnerRun(app::MainWindow& form, testing_support::FakePlatform& platform)
       : form_(form), platform_(platform), gen_(kSeed) {}
 
   // One action and the checks after it; false once a check failed.
@@ -154,7 +154,7 @@ class LearnerRun {
       QVERIFY(!p->answerRevealed());
       const auto& st = form_.state().exercises;
       QVERIFY2(st.DrillPos == 1 || st.DrillPos + 1 <= st.DrillCount, "stepped beyond the drill");
-      QCOMPARE(p->questionField->text(), controls::toQt(st.item(st.DrillPos)));
+      QCOMPARE(p->questionField->text(), platform::toQt(st.item(st.DrillPos)));
       QCOMPARE(p->questionNumber->text(), QString::number(st.QuestionNumber));
     } else if (drill) {
       last_ = "reveal answer";
@@ -265,7 +265,7 @@ class LearnerRun {
     QCOMPARE(form_.typing()->pad->toPlainText(), pad_);
   }
 
-  app::TForm1& form_;
+  app::MainWindow& form_;
   testing_support::FakePlatform& platform_;
   std::mt19937 gen_;
   std::string last_;
@@ -291,7 +291,7 @@ class RandomLearnerActionsTest : public QObject {
     testing_support::FakePlatform platform;
     platform.seed = kSeed;
     platform.sums = app::shippedSums();
-    app::TForm1 form(platform);
+    app::MainWindow form(platform);
     form.create();
     QVERIFY(platform.shown.empty());
 

@@ -39,14 +39,14 @@ class ShippedWindowTest : public QObject {
 
   testing_support::TempDataHome dataHome_;
   testing_support::FakePlatform platform_;
-  std::unique_ptr<app::TForm1> form_;
+  std::unique_ptr<app::MainWindow> form_;
 
  private slots:
   void init() {
     std::filesystem::current_path(TAVOKO_DATA_DIR);
     platform_ = {};
     platform_.sums = app::shippedSums();
-    form_ = std::make_unique<app::TForm1>(platform_);
+    form_ = std::make_unique<app::MainWindow>(platform_);
     form_->create();
   }
   void cleanup() { form_.reset(); }

@@ -113,7 +113,7 @@ struct WindowFixture {
   TempWorkDir dir;
   FakePlatform platform;
   FakeSpeech speech;
-  std::unique_ptr<app::TForm1> form;
+  std::unique_ptr<app::MainWindow> form;
 
   // Writes the fixture files; `skip` names one not to write.
   explicit WindowFixture(const std::string& skip = "", bool create = true) {
@@ -121,7 +121,7 @@ struct WindowFixture {
     if (skip != "ekzerco.txt") writeFile("ekzerco.txt", course(fixtureExercises()));
     if (skip != "esppor.txt") writeFile("esppor.txt", course(fixtureDictionary()));
     matchSums();
-    form = std::make_unique<app::TForm1>(platform, progress::chosenServices(), &speech);
+    form = std::make_unique<app::MainWindow>(platform, progress::chosenServices(), &speech);
     if (create) form->create();
   }
   void matchSums() {

@@ -3,21 +3,21 @@
 #include <QTextCursor>
 #include <QTextDocumentFragment>
 
-#include "context_menu.h"
-#include "qt_text.h"
+#include "controls/context_menu.h"
+#include "platform/qt_text.h"
 #include "text/x_system.h"
 
-namespace controls {
+namespace typing {
 
 namespace {
 
 QString converted(const QString& s) {
-  return toQt(text::fromXSystem(fromQt(s)));
+  return platform::toQt(text::fromXSystem(platform::fromQt(s)));
 }
 
 template <typename Field>
 void addEntry(Field* field) {
-  extendContextMenu(field, [field](QMenu& menu) {
+  controls::extendContextMenu(field, [field](QMenu& menu) {
     QAction* entry = menu.addAction(QString::fromLatin1(kXSystemEntry));
     entry->setEnabled(!field->isReadOnly());
     QObject::connect(entry, &QAction::triggered, field, [field] { convertFromXSystem(field); });
@@ -54,4 +54,4 @@ void addXSystemEntry(QPlainTextEdit* field) {
   addEntry(field);
 }
 
-}  // namespace controls
+}  // namespace typing

@@ -1,21 +1,21 @@
-#include "progress_links.h"
+#include "progress_view.h"
 
 #include <QPainter>
 #include <QRadioButton>
 #include <QTimer>
 
-#include "controls/qt_text.h"
 #include "controls/widgets.h"
 #include "exercises/exercise_state.h"
 #include "exercises/exercises_page.h"
 #include "lessons/lesson_state.h"
 #include "lessons/lessons_page.h"
+#include "platform/qt_text.h"
+#include "progress/review_draw.h"
+#include "progress/sqlite_library.h"
+#include "progress/store_notices.h"
 #include "quiz/quiz_page.h"
-#include "review_draw.h"
-#include "sqlite_library.h"
-#include "store_notices.h"
 
-namespace progress {
+namespace app {
 
 namespace {
 
@@ -41,19 +41,19 @@ QString qt(const char* utf8) {
 
 }  // namespace
 
-ProgressLinks::ProgressLinks(platform::Platform& platform, controls::EventBoundary& boundary,
-                             std::optional<StoreServices> services, QObject* owner)
+ProgressView::ProgressView(platform::Platform& platform, platform::EventBoundary& boundary,
+                           std::optional<progress::StoreServices> services, QObject* owner)
     : platform_(platform), boundary_(boundary), services_(std::move(services)), owner_(owner) {}
 
-ProgressLinks::~ProgressLinks() = default;
+ProgressView::~ProgressView() = default;
 
-ProgressStore* ProgressLinks::store() {
-  if (!store_ && services_ && !sql::library()) {
+progress::ProgressStore* ProgressView::store() {
+  if (!store_ && services_ && !progress::sql::library()) {
     services_.reset();  // the run goes on without progress, as with --sen-progreso
-    platform_.messageDialog(noLibraryNotice());
+    platform_.messageDialog(progress::noLibraryNotice());
   }
   if (!store_ && services_) {
-    store_ = std::make_unique<ProgressStore>(*services_);
+    store_ = std::make_unique<progress::ProgressStore>(*services_);
     services_.reset();
     tell();
     // Reading the whole file waits for a quiet moment, after what is being built now.
@@ -69,12 +69,12 @@ ProgressStore* ProgressLinks::store() {
   return store_.get();
 }
 
-void ProgressLinks::tell() {
+void ProgressView::tell() {
   const std::string notice = store_ ? store_->takeNotice() : std::string();
   if (!notice.empty()) platform_.messageDialog(notice);
 }
 
-void ProgressLinks::attachLessons(lessons::LessonsPage* page, lessons::LessonState& state) {
+void ProgressView::attachLessons(lessons::LessonsPage* page, lessons::LessonState& state) {
   lessons_ = page;
   lessonState_ = &state;
   // In the free space of the top bar, right of the page selector.
@@ -83,10 +83,10 @@ void ProgressLinks::attachLessons(lessons::LessonsPage* page, lessons::LessonSta
                                                "continueButton", QRect(440, 6, 100, 24));
   continueButton->setText(qt("Daŭrigu"));
   continueButton->setAccessibleName(qt("Daŭrigu de la lasta paĝo"));
-  controls::connectHandler(continueButton, &QPushButton::clicked, boundary_,
+  platform::connectHandler(continueButton, &QPushButton::clicked, boundary_,
                            [this] { onContinue(); });
   page->onPageShown = [this] {
-    const auto at = lessonPageOfKey(lessonState_->PageKey);
+    const auto at = progress::lessonPageOfKey(lessonState_->PageKey);
     if (!at || !store()) return;
     store_->recordPageShown(*at);
     tell();
@@ -98,14 +98,15 @@ void ProgressLinks::attachLessons(lessons::LessonsPage* page, lessons::LessonSta
   showLessonMarks();
 }
 
-void ProgressLinks::showContinue() {
+void ProgressView::showContinue() {
   if (!continueButton) return;
   const auto at = store_ ? store_->lastPage() : std::nullopt;
   continueButton->setEnabled(at.has_value());
-  continueButton->setToolTip(at ? controls::toQt(continueHint(*at)) : qt(kNothingToContinue));
+  continueButton->setToolTip(at ? platform::toQt(progress::continueHint(*at))
+                                : qt(kNothingToContinue));
 }
 
-void ProgressLinks::onContinue() {
+void ProgressView::onContinue() {
   const auto at = store_ ? store_->lastPage() : std::nullopt;
   if (!at) return;
   // As the learner would: the lesson first (nothing runs when it is chosen already), then
@@ -115,19 +116,19 @@ void ProgressLinks::onContinue() {
   lessons_->pageSelector->setValue(at->page);
 }
 
-void ProgressLinks::showLessonMarks() {
+void ProgressView::showLessonMarks() {
   if (!lessons_ || !store_) return;
   if (doneIcon_.isNull()) doneIcon_ = drawnIcon();
   const std::vector<bool> done = store_->lessonsDone();
-  for (int lesson = 1; lesson <= kLessonCount; ++lesson) {
+  for (int lesson = 1; lesson <= progress::kLessonCount; ++lesson) {
     const bool mark = done[static_cast<size_t>(lesson - 1)];
     lessons_->lessonSelector->setItemIcon(lesson, mark ? doneIcon_ : QIcon());
     lessons_->lessonSelector->setItemData(lesson, mark, kLessonDoneRole);
   }
 }
 
-void ProgressLinks::attachExercises(exercises::ExercisesPage* page,
-                                    exercises::ExerciseState& state) {
+void ProgressView::attachExercises(exercises::ExercisesPage* page,
+                                   exercises::ExerciseState& state) {
   exercises_ = page;
   exerciseState_ = &state;
   page->onSetShown = [this](const std::vector<exercises::ExerciseBlock>& blocks) {
@@ -150,25 +151,26 @@ void ProgressLinks::attachExercises(exercises::ExercisesPage* page,
     showSetMarks();
   };
   // The marks follow the lesson the selector shows.
-  controls::connectHandler(page->lessonSelector, &QComboBox::currentIndexChanged, boundary_,
+  platform::connectHandler(page->lessonSelector, &QComboBox::currentIndexChanged, boundary_,
                            [this] { showSetMarks(); });
-  controls::connectHandler(page->lessonSelector, &QComboBox::editTextChanged, boundary_,
+  platform::connectHandler(page->lessonSelector, &QComboBox::editTextChanged, boundary_,
                            [this] { showSetMarks(); });
   store();
   showSetMarks();
 }
 
-void ProgressLinks::showSetMarks() {
+void ProgressView::showSetMarks() {
   if (!exercises_ || !store_) return;
   const int lesson = exercises_->lessonSelector->itemIndex() + 1;
-  const std::vector<SetMark> marks = store_->setMarks();
+  const std::vector<progress::SetMark> marks = store_->setMarks();
   auto* sets = exercises_->setSelector;
   // The ten numbers stand too close for a picture: the mark is the number's colour.
   const QColor plain = sets->palette().color(QPalette::WindowText);
   for (int i = 0; i < sets->count(); ++i) {
-    SetMark m;
-    if (lesson >= 1 && i < kSetsPerLesson)
-      m = marks[static_cast<size_t>(lesson - 1) * kSetsPerLesson + static_cast<size_t>(i)];
+    progress::SetMark m;
+    if (lesson >= 1 && i < progress::kSetsPerLesson)
+      m = marks[static_cast<size_t>(lesson - 1) * progress::kSetsPerLesson +
+                static_cast<size_t>(i)];
     QRadioButton* b = sets->button(i);
     const char* mark = m.drillDone ? "done" : m.opened ? "opened" : "";
     b->setProperty(kSetMarkProperty, mark);
@@ -181,13 +183,13 @@ void ProgressLinks::showSetMarks() {
   }
 }
 
-void ProgressLinks::attachQuiz(quiz::QuizPage* page) {
+void ProgressView::attachQuiz(quiz::QuizPage* page) {
   quiz_ = page;
   // Under "Nova Demando", above the signs.
   reviewButton = controls::make<QPushButton>(page, "reviewButton", QRect(392, 106, 150, 30));
   reviewButton->setText("Ripetu miajn erarojn");
   reviewButton->setAccessibleName("Ripetu miajn erarojn");
-  controls::connectHandler(reviewButton, &QPushButton::clicked, boundary_, [this] { onReview(); });
+  platform::connectHandler(reviewButton, &QPushButton::clicked, boundary_, [this] { onReview(); });
   page->onRoundShown = [this](const quiz::QuizRound& round) { roundStarted(round, false); };
   page->onAnswered = [this](bool right) {
     const Asked asked = std::exchange(asked_, Asked{});
@@ -202,16 +204,16 @@ void ProgressLinks::attachQuiz(quiz::QuizPage* page) {
   showReview();
 }
 
-void ProgressLinks::showReview() {
+void ProgressView::showReview() {
   if (!reviewButton) return;
   const bool any = store_ && store_->anythingToReview();
   reviewButton->setEnabled(any);
   reviewButton->setToolTip(qt(any ? kReviewHint : kNothingToReview));
 }
 
-void ProgressLinks::onReview() {
+void ProgressView::onReview() {
   if (!store()) return;
-  const auto round = DrawReviewRound(*store_, quiz_->randomSource());
+  const auto round = progress::DrawReviewRound(*store_, quiz_->randomSource());
   if (!round) {
     showReview();  // every missed line was gone from the dictionary
     return;
@@ -220,10 +222,10 @@ void ProgressLinks::onReview() {
   roundStarted(*round, true);
 }
 
-void ProgressLinks::roundStarted(const quiz::QuizRound& round, bool review) {
+void ProgressView::roundStarted(const quiz::QuizRound& round, bool review) {
   asked_ = {round.lineNumbers[0], review};
   if (store()) store_->recordRoundStarted();
   tell();
 }
 
-}  // namespace progress
+}  // namespace app

@@ -8,10 +8,10 @@
 #include <memory>
 #include <optional>
 
-#include "controls/event_boundary.h"
+#include "platform/event_boundary.h"
 #include "platform/platform.h"
-#include "progress_store.h"
-#include "reading_place.h"
+#include "progress/progress_store.h"
+#include "progress/reading_place.h"
 
 namespace lessons {
 class LessonsPage;
@@ -26,7 +26,7 @@ class QuizPage;
 struct QuizRound;
 }  // namespace quiz
 
-namespace progress {
+namespace app {
 
 // Item data of a lesson selector entry whose every page was seen (which also shows a tick);
 // a property of a set selector button: "opened", "done" (a drill with every answer
@@ -34,19 +34,19 @@ namespace progress {
 inline constexpr int kLessonDoneRole = Qt::UserRole + 1;
 inline constexpr const char* kSetMarkProperty = "progressMark";
 
-class ProgressLinks {
+class ProgressView {
  public:
   // Without services the program runs without the store: the new controls stay disabled.
-  ProgressLinks(platform::Platform& platform, controls::EventBoundary& boundary,
-                std::optional<StoreServices> services, QObject* owner);
-  ~ProgressLinks();
+  ProgressView(platform::Platform& platform, platform::EventBoundary& boundary,
+               std::optional<progress::StoreServices> services, QObject* owner);
+  ~ProgressView();
 
   void attachLessons(lessons::LessonsPage* page, lessons::LessonState& state);
   void attachExercises(exercises::ExercisesPage* page, exercises::ExerciseState& state);
   void attachQuiz(quiz::QuizPage* page);
 
   // The store, opened at the first page that needs it; null when the run goes without.
-  ProgressStore* store();
+  progress::ProgressStore* store();
 
   // "Daŭrigu" and "Ripetu miajn erarojn" once their pages exist.
   QPushButton* continueButton = nullptr;
@@ -69,19 +69,19 @@ class ProgressLinks {
   void showReview();
 
   platform::Platform& platform_;
-  controls::EventBoundary& boundary_;
-  std::optional<StoreServices> services_;
+  platform::EventBoundary& boundary_;
+  std::optional<progress::StoreServices> services_;
   QObject* owner_;
-  std::unique_ptr<ProgressStore> store_;
+  std::unique_ptr<progress::ProgressStore> store_;
   lessons::LessonsPage* lessons_ = nullptr;
   lessons::LessonState* lessonState_ = nullptr;
   exercises::ExercisesPage* exercises_ = nullptr;
   exercises::ExerciseState* exerciseState_ = nullptr;
   quiz::QuizPage* quiz_ = nullptr;
-  DrillReveals reveals_;
+  progress::DrillReveals reveals_;
   std::optional<std::pair<int, int>> drill_;  // lesson and set of the drill shown
   Asked asked_;
   QIcon doneIcon_;
 };
 
-}  // namespace progress
+}  // namespace app

@@ -6,13 +6,13 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/progress_view.h"
 #include "controls/combo_box.h"
 #include "controls/radio_group.h"
 #include "controls/spin_edit.h"
 #include "controls/widgets.h"
 #include "exercises/exercises_page.h"
 #include "lessons/lessons_page.h"
-#include "progress/progress_links.h"
 #include "progress/store_notices.h"
 #include "quiz/quiz_page.h"
 #include "support/scripted_random.h"
@@ -22,7 +22,7 @@ using namespace testing_support;
 
 namespace {
 
-void chooseLesson(app::TForm1& form, int index) {
+void chooseLesson(app::MainWindow& form, int index) {
   auto* combo = form.lessons()->lessonSelector;
   combo->setCurrentIndex(index);
   emit combo->activated(index);  // as the learner picks the entry
@@ -32,7 +32,7 @@ void chooseLesson(app::TForm1& form, int index) {
 void restart(WindowFixture& f) {
   f.form.reset();
   f.platform.shown.clear();
-  f.form = std::make_unique<app::TForm1>(f.platform);
+  f.form = std::make_unique<app::MainWindow>(f.platform);
   f.form->create();
   QApplication::processEvents();  // the idle check of the store
 }
@@ -98,16 +98,16 @@ class ProgressWindowTest : public QObject {
     auto* combo = f.form->lessons()->lessonSelector;
     chooseLesson(*f.form, 1);
     for (int p = 1; p <= 9; ++p) f.form->lessons()->pageSelector->stepUp();
-    QVERIFY(!combo->itemData(1, progress::kLessonDoneRole).toBool());  // page 10 not yet
+    QVERIFY(!combo->itemData(1, app::kLessonDoneRole).toBool());  // page 10 not yet
     f.form->lessons()->pageSelector->stepUp();
-    QVERIFY(combo->itemData(1, progress::kLessonDoneRole).toBool());
+    QVERIFY(combo->itemData(1, app::kLessonDoneRole).toBool());
     QVERIFY(!combo->itemIcon(1).isNull());
-    QVERIFY(!combo->itemData(2, progress::kLessonDoneRole).toBool());
+    QVERIFY(!combo->itemData(2, app::kLessonDoneRole).toBool());
     QCOMPARE(combo->itemText(1), QString("Leciono 01"));
 
     auto* ex = f.form->exercises();
     auto mark = [ex](int set) {
-      return ex->setSelector->button(set)->property(progress::kSetMarkProperty).toString();
+      return ex->setSelector->button(set)->property(app::kSetMarkProperty).toString();
     };
     QCOMPARE(mark(0), QString());         // the start-up's own load is not the learner's
     ex->setSelector->button(1)->click();  // set 2 of lesson 1: a reading
@@ -127,9 +127,9 @@ class ProgressWindowTest : public QObject {
     emit ex->lessonSelector->activated(1);
     QCOMPARE(mark(0), QString("opened"));  // set 1 of lesson 2 was loaded by the change
     restart(f);
-    QVERIFY(f.form->lessons()->lessonSelector->itemData(1, progress::kLessonDoneRole).toBool());
+    QVERIFY(f.form->lessons()->lessonSelector->itemData(1, app::kLessonDoneRole).toBool());
     auto* again = f.form->exercises();
-    QCOMPARE(again->setSelector->button(0)->property(progress::kSetMarkProperty).toString(),
+    QCOMPARE(again->setSelector->button(0)->property(app::kSetMarkProperty).toString(),
              QString("done"));
   }
 
@@ -190,7 +190,7 @@ class ProgressWindowTest : public QObject {
   void withoutProgressTheControlsStayDisabled() {
     TempWorkDir dir;
     FakePlatform platform;
-    app::TForm1 form(platform, std::nullopt);
+    app::MainWindow form(platform, std::nullopt);
     form.create();
     form.buildAllPages();
     QVERIFY(!form.progress().store());
@@ -201,4 +201,4 @@ class ProgressWindowTest : public QObject {
 };
 
 QTEST_MAIN(ProgressWindowTest)
-#include "progress_window_test.moc"
+#include "progress_view_test.moc"

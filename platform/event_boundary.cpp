@@ -3,7 +3,7 @@
 #include "platform/platform.h"
 #include "text/io_error.h"
 
-namespace controls {
+namespace platform {
 
 void Handler::operator()() const {
   if (boundary_) boundary_->run(fn_);
@@ -27,4 +27,4 @@ void EventBoundary::run(const std::function<void()>& handler) {
   }
 }
 
-}  // namespace controls
+}  // namespace platform

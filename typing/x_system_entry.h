@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-namespace controls {
+namespace typing {
 
 inline constexpr const char* kXSystemEntry = "Konvertu el x-sistemo";
 
@@ -15,4 +15,4 @@ void addXSystemEntry(QPlainTextEdit* field);
 void convertFromXSystem(QLineEdit* field);
 void convertFromXSystem(QPlainTextEdit* field);
 
-}  // namespace controls
+}  // namespace typing

@@ -3,7 +3,7 @@
 // a seed from the clock.
 #include "platform/platform.h"
 
-namespace controls {
+namespace platform {
 
 inline constexpr const char* kApplicationTitle = "Tavoko - Brelunda";
 
@@ -22,4 +22,4 @@ class QtPlatform : public platform::Platform {
   bool endRequested_ = false;
 };
 
-}  // namespace controls
+}  // namespace platform

@@ -13,7 +13,7 @@ namespace platform {
 class Platform;
 }
 
-namespace controls {
+namespace platform {
 
 class EventBoundary;
 
@@ -52,4 +52,4 @@ QMetaObject::Connection connectHandler(Sender* sender, Signal signal, EventBound
   return QObject::connect(sender, signal, sender, [h = boundary.handler(std::move(fn))] { h(); });
 }
 
-}  // namespace controls
+}  // namespace platform

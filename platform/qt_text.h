@@ -3,10 +3,10 @@
 #include <QString>
 #include <string>
 
-namespace controls {
+namespace platform {
 
 QString toQt(const std::string& course);
 // Characters the course encoding cannot hold become the replacement byte.
 std::string fromQt(const QString& s);
 
-}  // namespace controls
+}  // namespace platform

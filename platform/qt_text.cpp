@@ -2,7 +2,7 @@
 
 #include "text/course_text.h"
 
-namespace controls {
+namespace platform {
 
 QString toQt(const std::string& course) {
   QString s(static_cast<qsizetype>(course.size()), Qt::Uninitialized);
@@ -24,4 +24,4 @@ std::string fromQt(const QString& s) {
   return out;
 }
 
-}  // namespace controls
+}  // namespace platform

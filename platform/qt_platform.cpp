@@ -11,7 +11,7 @@
 
 #include "qt_text.h"
 
-namespace controls {
+namespace platform {
 
 namespace {
 
@@ -67,4 +67,4 @@ uint64_t QtPlatform::randomSeed() {
   return (static_cast<uint64_t>(device()) << 32) ^ device() ^ (now * 0x9E3779B97F4A7C15ULL);
 }
 
-}  // namespace controls
+}  // namespace platform
