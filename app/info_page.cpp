@@ -162,6 +162,12 @@ InfoPage::InfoPage(QWidget* parent) : QWidget(parent) {
   controls::setColors(clock, colors::kBlack, QColor(0, 230, 0));
   clock->setAccessibleName(QString::fromUtf8("Horloĝo"));
 
+  progressButton = controls::make<QPushButton>(panel2, "progressButton", QRect(424, 224, 110, 28));
+  progressButton->setText(QString::fromUtf8("Mia progreso"));
+  progressButton->setToolTip(
+      QString::fromUtf8("Montras kion vi jam legis, ekzercis kaj lernis (Ctrl+P)"));
+  progressButton->setAccessibleDescription(progressButton->toolTip());
+
   fontNotice =
       centredText(panel2, "Memo2", QRect(8, 302, 533, 82), fontNoticeLines(), colors::kNavy);
   fontNotice->setFrameShape(QFrame::StyledPanel);

@@ -1,6 +1,7 @@
 #pragma once
-// The "Informoj" tab: about text, font notice, emblem and clock.
+// The "Informoj" tab: about text, font notice, emblem, clock, and the way to the progress page.
 #include <QLabel>
+#include <QPushButton>
 #include <QWidget>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@ class InfoPage : public QWidget {
   explicit InfoPage(QWidget* parent);
   QLabel* aboutText;
   QLabel* fontNotice;
+  QPushButton* progressButton;  // "Mia progreso"
 };
 
 // The about text, line by line, and the font notice (course text).
