@@ -34,14 +34,15 @@ QChartView* barChart(const QString& name, const QStringList& categories, const Q
   auto* y = new QValueAxis;
   y->setRange(0, top);
   y->setLabelFormat("%d");
-  y->setTickCount(top <= 11 ? static_cast<int>(top) + 1 : 5);
+  // Whole numbers on the ticks: 0..11 in steps the height has room for.
+  y->setTickCount(top == kPagesPerLesson ? 12 : 5);
   chart->addAxis(x, Qt::AlignBottom);
   chart->addAxis(y, Qt::AlignLeft);
   series->attachAxis(x);
   series->attachAxis(y);
   auto* view = new QChartView(chart);
   view->setRenderHint(QPainter::Antialiasing);
-  view->setMinimumSize(300, 170);
+  view->setMinimumSize(320, top == kPagesPerLesson ? 300 : 180);
   view->setAccessibleName(name);
   view->setAccessibleDescription(description);
   view->setToolTip(description);

@@ -103,7 +103,13 @@ ProgressWindow::ProgressWindow(ProgressActions& actions, ProgressDialogs* dialog
   lessonTable->setVerticalHeaderLabels(rows);
   lessonTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
   lessonTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  lessonTable->setMinimumWidth(260);
+  lessonTable->verticalHeader()->setDefaultSectionSize(24);
+  lessonTable->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  lessonTable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // Every lesson in sight, none behind a scroll bar.
+  lessonTable->setFixedHeight(24 * kLessons + lessonTable->horizontalHeader()->sizeHint().height() +
+                              4);
+  lessonTable->setMinimumWidth(250);
   lessonRow->addWidget(lessonTable);
   column->addWidget(lessonBox_);
 
@@ -180,7 +186,7 @@ ProgressWindow::ProgressWindow(ProgressActions& actions, ProgressDialogs* dialog
       actions_.setDailyNewCards(n);
     }
   });
-  resize(660, 640);
+  resize(760, 700);
 }
 
 ProgressWindow::~ProgressWindow() = default;
