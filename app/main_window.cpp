@@ -159,8 +159,8 @@ void MainWindow::buildPage(int tab) {
   keys->preparePage(page, textViews(tab));
   if (created_) applyStartUp(tab);
   // The progress only adds to a page, after it shows what the create handler left.
-  if (tab == kLessons) progress_.attachLessons(lessons_, state_.lessons);
-  if (tab == kExercises) progress_.attachExercises(exercises_, state_.exercises);
+  if (tab == kLessons) progress_.attachLessons(lessons_);
+  if (tab == kExercises) progress_.attachExercises(exercises_);
   if (tab == kQuiz) progress_.attachQuiz(quiz_);
   sheet->layout()->addWidget(page);
   page->show();

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -91,6 +92,8 @@ class ProgressStore {
   void recordAnswer(int line, const std::string& word, bool right, bool review);
   // Drops lines that no longer hold their words, in one change.
   void forgetLines(const std::vector<int>& lines);
+  // A change of another part of the store: all of `apply` or nothing, kept as the others.
+  void changeWith(const std::function<int(sqlite3*)>& apply);
 
   std::optional<LessonPage> lastPage() const;
   // By lesson 1..12 at index 0..11: every page of the lesson seen.

@@ -124,6 +124,10 @@ void ProgressStore::recordAnswer(int line, const std::string& word, bool right, 
   });
 }
 
+void ProgressStore::changeWith(const std::function<int(sqlite3*)>& apply) {
+  change([&](sqlite3* db) { return apply(db); });
+}
+
 void ProgressStore::forgetLines(const std::vector<int>& lines) {
   if (lines.empty()) return;
   change([&](sqlite3* db) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "review_schema.h"
 #include "sqlite_db.h"
 
 namespace progress {
@@ -50,6 +51,8 @@ const char* const kMigrations[] = {
       CREATE INDEX asked_line_review ON asked_line (misses DESC, last_asked, line)
         WHERE misses > 0;
     )sql",
+    // Version 2: the review cards (review_schema.h).
+    kReviewCardsMigration,
 };
 static_assert(std::size(kMigrations) == kSchemaVersion);
 

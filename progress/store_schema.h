@@ -9,7 +9,7 @@ namespace progress {
 
 // "TAVK": marks the file as this program's (PRAGMA application_id).
 inline constexpr int64_t kApplicationId = 0x5441564B;
-inline constexpr int64_t kSchemaVersion = 1;
+inline constexpr int64_t kSchemaVersion = 2;
 // Counts never grow beyond this, whatever a file holds.
 inline constexpr int64_t kCountCap = 1'000'000'000;
 

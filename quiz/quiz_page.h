@@ -6,7 +6,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <array>
-#include <functional>
 #include <memory>
 
 #include "controls/die.h"
@@ -18,6 +17,8 @@
 namespace quiz {
 
 class QuizPage : public QWidget {
+  Q_OBJECT
+
  public:
   // The die's creation seeds the quiz's one generator.
   QuizPage(QWidget* parent, platform::EventBoundary& boundary, QuizState& state, uint64_t seed);
@@ -25,13 +26,12 @@ class QuizPage : public QWidget {
   void onNewRound();
   // Shows a drawn round: steps 4 to 11 of a new round, the same for every way of drawing.
   void showRound(const QuizRound& round);
-  // Runs once a new round has been shown, and once an answer was scored (true when right).
-  std::function<void(const QuizRound& round)> onRoundShown;
-  std::function<void(bool right)> onAnswered;
   void onAnswerChosen();
   void onResetScore();
   // The Esperanto word the round asks about; empty before the first round.
   const std::string& roundWord() const { return roundWord_; }
+  // The score line read as one sentence: "Jen viaj rezultoj 1 en 2 (50.0 %)".
+  QString scoreSentence() const;
 
   // What the create handler did to this page, recorded while the page may not exist yet.
   struct StartUp {
@@ -44,6 +44,8 @@ class QuizPage : public QWidget {
   // The die and the rounds draw from here; tests put in draws they choose.
   void setRandomSource(std::unique_ptr<QuizRandom> random) { random_ = std::move(random); }
   QuizRandom& randomSource() { return *random_; }
+  // "Ripetu miajn erarojn": whether there is anything to review, and what the button says.
+  void showReviewOffer(bool possible, const QString& hint);
 
   controls::Die* die;
   QPushButton* newQuestionButton;
@@ -58,11 +60,25 @@ class QuizPage : public QWidget {
   QLabel* percentage;
   QPushButton* resetButton;
   QPlainTextEdit* hiddenMemo;
+  QPushButton* reviewButton;
+
+ signals:
+  // The die or "Nova Demando" drew a round, now shown.
+  void roundDrawn(const quiz::QuizRound& round);
+  // An answer was chosen and scored; true when right.
+  void answerChosen(bool right);
+  void reviewAsked();
+
+ protected:
+  // The keys 1 to 5 answer at once, from wherever the focus is on the page.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   // Option rows: the answer item, the translation, and under it the reveal line.
   void buildOptionRows(const QFont& course, const QFont& bold);
   void buildScoreLine(const QFont& bold);
+  // Each answer item is named by its number and its option, for a screen reader.
+  void nameAnswers();
   platform::EventBoundary& boundary_;
   QuizState& state_;
   std::unique_ptr<QuizRandom> random_;
