@@ -91,7 +91,10 @@ void ProgressView::onContinue() {
 }
 
 void ProgressView::showLessonMarks() {
-  if (lessons_ && store_) lessons_->showLessonsDone(store_->lessonsDone());
+  if (!lessons_ || !store_) return;
+  std::vector<int> seen;
+  for (const bool done : store_->lessonsDone()) seen.push_back(done ? lessons::kPagesPerLesson : 0);
+  lessons_->showLessonProgress(seen);
 }
 
 void ProgressView::attachExercises(exercises::ExercisesPage* page) {

@@ -122,6 +122,16 @@ class ProgressWindowTest : public QObject {
     }
     QCOMPARE(mark(0), QString("done"));
     QCOMPARE(ex->setSelector->button(0)->text(), QString("1"));
+    // Not by colour alone: a mark also changes the number's shape and says what it means.
+    auto* done = ex->setSelector->button(0);
+    auto* opened = ex->setSelector->button(1);
+    auto* unseen = ex->setSelector->button(2);
+    QVERIFY(done->font().underline() && done->font().overline());
+    QVERIFY(opened->font().underline() && !opened->font().overline());
+    QVERIFY(!unseen->font().underline());
+    QVERIFY(done->toolTip().contains(u("Finita")));
+    QVERIFY(opened->toolTip().contains(u("Malfermita")));
+    QVERIFY(unseen->toolTip().isEmpty());
     // The marks follow the lesson chosen, and come back after a restart.
     ex->lessonSelector->setCurrentIndex(1);
     emit ex->lessonSelector->activated(1);
