@@ -2,10 +2,11 @@
 
 #include <QEvent>
 #include <QShortcut>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app_icon.h"
+#include "controls/focus_ring.h"
+#include "controls/tab_captions.h"
 #include "data_check.h"
 #include "dictionary/dictionary_page.h"
 #include "exercises/exercise_state.h"
@@ -47,6 +48,8 @@ MainWindow::MainWindow(platform::Platform& platform,
   tabs->setDocumentMode(false);
   tabs->setUsesScrollButtons(false);
   tabs->setAccessibleName("Langetoj");
+  controls::keepTabCaptionsWhole(tabs);
+  new controls::FocusRing(this);  // owned by the window
 
   const char* names[] = {"TabSheet1", "Lecionoj",  "TabSheet3", "TabSheet2",
                          "TabSheet4", "TabSheet5", "TabSheet6"};
@@ -64,7 +67,7 @@ MainWindow::MainWindow(platform::Platform& platform,
     tabs->addTab(sheets_[i], captions[i]);
   }
   tabs->setCurrentIndex(0);
-  keys = new WindowKeys(this, tabs);
+  keys = new WindowKeys(this, tabs, boundary_);
   keys->preparePage(info, {});
   progressPage_ = new ProgressPage(platform, progress_, this);
   auto* progressKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this);
@@ -74,7 +77,8 @@ MainWindow::MainWindow(platform::Platform& platform,
   platform::connectHandler(progressKey, &QShortcut::activated, boundary_,
                            [this] { progressPage_->open(); });
   // The page is built before the handler runs, whatever the handler does.
-  connect(tabs, &QTabWidget::currentChanged, this, [this](int index) { buildPage(index); });
+  platform::connectHandler(tabs, &QTabWidget::currentChanged, boundary_,
+                           [this](int index) { buildPage(index); });
   platform::connectHandler(tabs, &QTabWidget::currentChanged, boundary_,
                            [this] { onTabChanged(); });
 
@@ -139,6 +143,7 @@ void MainWindow::buildPage(int tab) {
     case kExercises:
       page = exercises_ = new exercises::ExercisesPage(sheet, boundary_, platform_,
                                                        state_.exercises, state_.sharedFile);
+      exercises_->drillAnswer->field->setOnKeyPress(keyPress);
       break;
     case kCorrelatives:
       page = correlatives_ = new lessons::CorrelativesPage(sheet, boundary_);
@@ -167,38 +172,41 @@ void MainWindow::buildPage(int tab) {
 }
 
 void MainWindow::attachWordLookup(int tab) {
-  // The views a learner reads Esperanto in; not the drill's answer, hidden until shown.
+  // The places a learner reads Esperanto in; not the drill's answer, hidden until shown,
+  // nor the dictionary's own results.
+  controls::ReadingPlaces places;
   switch (tab) {
     case kLessons:
-      return lookupHooks_->attach(lessons_->lessonView);
+      places = lessons_->readingPlaces();
+      break;
     case kExercises:
-      lookupHooks_->attach(exercises_->readingView);
-      return lookupHooks_->attach(exercises_->questionField);
+      places = exercises_->readingPlaces();
+      break;
     case kTyping:
-      return lookupHooks_->attach(typing_->pad);
+      places = typing_->readingPlaces();
+      break;
     default:
       return;
   }
+  for (auto* view : places.views) lookupHooks_->attach(view);
+  for (auto* field : places.fields) lookupHooks_->attach(field);
 }
 
 void MainWindow::openInDictionary(const std::string& head) {
   tabs->setCurrentIndex(kDictionary);
-  dictionary::DictionaryPage* page = dictionary();
-  page->languageGroup->setItemIndex(0);  // the head is Esperanto
-  page->searchField->setText(platform::toQt(head));
-  page->searchButton->click();
+  dictionary()->searchFor(head);
 }
 
 std::vector<QWidget*> MainWindow::textViews(int tab) const {
   switch (tab) {
     case kLessons:
-      return {lessons_->lessonView};
+      return lessons_->textViews();
     case kExercises:
-      return {exercises_->readingView};
+      return exercises_->textViews();
     case kDictionary:
-      return {dictionary_->exactView, dictionary_->occurrenceView, dictionary_->portugueseView};
+      return dictionary_->textViews();
     case kTyping:
-      return {typing_->pad};
+      return typing_->textViews();
     default:
       return {};
   }
@@ -225,7 +233,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::buildNextPageLater() {
-  QTimer::singleShot(0, this, [this] {
+  platform::runLater(this, boundary_, [this] {
     for (int tab = kLessons; tab <= kTyping; ++tab) {
       if (pageBuilt(tab)) continue;
       buildPage(tab);

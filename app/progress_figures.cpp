@@ -56,9 +56,8 @@ overview::ProgressFigures gatherFigures(const progress::ProgressStore* store,
     lesson.setsOpened += marks[i].opened ? 1 : 0;
     lesson.drillsDone += marks[i].drillDone ? 1 : 0;
   }
-  const auto done = store->lessonsDone();
-  for (size_t i = 0; i < done.size() && i < f.lessons.size(); ++i)
-    if (done[i]) f.lessons[i].pagesRead = overview::kPagesPerLesson;
+  const auto seen = store->pagesSeen();
+  for (size_t i = 0; i < seen.size() && i < f.lessons.size(); ++i) f.lessons[i].pagesRead = seen[i];
   const auto totals = store->quizTotals();
   f.quizRounds = totals.rounds;
   f.quizRight = totals.rightAnswers;

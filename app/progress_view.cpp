@@ -27,7 +27,9 @@ QString qt(const char* utf8) {
 
 ProgressView::ProgressView(platform::Platform& platform, platform::EventBoundary& boundary,
                            std::optional<progress::StoreServices> services, QObject* owner)
-    : platform_(platform), boundary_(boundary), services_(std::move(services)), owner_(owner) {}
+    : platform_(platform), boundary_(boundary), services_(std::move(services)), owner_(owner) {
+  if (services_) clock_ = services_->now;
+}
 
 ProgressView::~ProgressView() = default;
 
@@ -76,6 +78,7 @@ void ProgressView::onPageShown(const std::string& pageKey) {
   tell();
   showContinue();
   showLessonMarks();
+  if (review_) review_->refresh();  // a lesson reached brings its words
 }
 
 void ProgressView::showContinue() {
@@ -92,9 +95,7 @@ void ProgressView::onContinue() {
 
 void ProgressView::showLessonMarks() {
   if (!lessons_ || !store_) return;
-  std::vector<int> seen;
-  for (const bool done : store_->lessonsDone()) seen.push_back(done ? lessons::kPagesPerLesson : 0);
-  lessons_->showLessonProgress(seen);
+  lessons_->showLessonProgress(store_->pagesSeen());
 }
 
 void ProgressView::attachExercises(exercises::ExercisesPage* page) {
@@ -150,32 +151,46 @@ void ProgressView::showSetMarks() {
 void ProgressView::attachQuiz(quiz::QuizPage* page) {
   quiz_ = page;
   platform::connectHandler(page, &quiz::QuizPage::reviewAsked, boundary_, [this] { onReview(); });
+  review_ = std::make_unique<ReviewView>(
+      boundary_, [this] { return store(); }, clock_);
   platform::connectHandler(page, &quiz::QuizPage::roundDrawn, boundary_,
-                           [this](const quiz::QuizRound& round) { roundStarted(round, false); });
+                           [this](const quiz::QuizRound& round) {
+                             review_->onRoundDrawn(round);
+                             roundStarted(round, false);
+                           });
   platform::connectHandler(page, &quiz::QuizPage::answerChosen, boundary_,
                            [this](bool right) { onAnswerChosen(right); });
   store();
+  review_->attach(page);
   showReview();
 }
 
 void ProgressView::onAnswerChosen(bool right) {
   const Asked asked = std::exchange(asked_, Asked{});
+  // A card of the review schedule is recorded there alone.
+  const bool card = review_->onAnswered(right);
   const std::string& word = quiz_->roundWord();
   // An empty slot asks nothing that could be reviewed.
-  if (asked.line < 1 || word.empty() || !store()) return;
-  store_->recordAnswer(asked.line, word, right, asked.review);
-  tell();
+  if (!card && asked.line >= 1 && !word.empty() && store()) {
+    store_->recordAnswer(asked.line, word, right, asked.review);
+    tell();
+  }
   showReview();
 }
 
 void ProgressView::showReview() {
   if (!quiz_) return;
-  const bool any = store_ && store_->anythingToReview();
+  const bool any = store_ && (store_->anythingToReview() || review_->anyMissed());
   quiz_->showReviewOffer(any, qt(any ? kReviewHint : kNothingToReview));
 }
 
 void ProgressView::onReview() {
   if (!store()) return;
+  // The missed words in the schedule first, then those missed before it began.
+  if (review_->askMissed()) {
+    asked_ = {};
+    return;
+  }
   const auto round = progress::DrawReviewRound(*store_, quiz_->randomSource());
   if (!round) {
     showReview();  // every missed line was gone from the dictionary

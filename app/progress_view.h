@@ -11,6 +11,7 @@
 #include "platform/platform.h"
 #include "progress/progress_store.h"
 #include "progress/reading_place.h"
+#include "review_view.h"
 
 class QObject;
 
@@ -40,6 +41,8 @@ class ProgressView {
 
   // The store, opened at the first page that needs it; null when the run goes without.
   progress::ProgressStore* store();
+  // The spaced review on the quiz tab, once that tab exists.
+  ReviewView* review() { return review_.get(); }
 
  private:
   // The round's question is the quiz page's round word, which every round shown sets.
@@ -71,6 +74,8 @@ class ProgressView {
   progress::DrillReveals reveals_;
   std::optional<std::pair<int, int>> drill_;  // lesson and set of the drill shown
   Asked asked_;
+  std::function<int64_t()> clock_;  // the store's, for the review's days
+  std::unique_ptr<ReviewView> review_;
 };
 
 }  // namespace app

@@ -95,6 +95,11 @@ ExercisesPage::ExercisesPage(QWidget* parent, platform::EventBoundary& boundary,
                            [this] { onNextQuestion(); });
   platform::connectHandler(answerButton, &QPushButton::clicked, boundary_,
                            [this] { onShowAnswer(); });
+  drillAnswer = std::make_unique<DrillAnswer>(panel4, boundary_);
+  drillAnswer->reveal = [this] { onShowAnswer(); };
+  drillAnswer->onGraded = [this](Grade grade) {
+    emit answerGraded(state_.ExerciseKey, state_.item(state_.DrillPos), grade);
+  };
   connect(lessonSelector, &QComboBox::currentIndexChanged, this, &ExercisesPage::lessonShown);
   connect(lessonSelector, &QComboBox::editTextChanged, this, &ExercisesPage::lessonShown);
 }
@@ -168,6 +173,7 @@ void ExercisesPage::showQuestion() {
   questionField->setText(platform::toQt(state_.item(state_.DrillPos)));
   setAnswerColor(colors::kWhite);
   answerField->setText(platform::toQt(state_.item(state_.DrillPos + 1)));
+  drillAnswer->ask(state_.item(state_.DrillPos + 1));
 }
 
 void ExercisesPage::onSetChosen() {
@@ -200,6 +206,7 @@ void ExercisesPage::showExerciseBlocks(const std::vector<ExerciseBlock>& blocks)
     if (block.title) controls::setCourseText(setHeading, *block.title);
     for (QWidget* w : drillControls()) w->setVisible(block.drill);
     readingView->setVisible(!block.drill);
+    drillAnswer->setVisible(block.drill);
     if (block.drill) {
       showQuestion();
     } else {
@@ -229,6 +236,7 @@ void ExercisesPage::onNextQuestion() {
 
 void ExercisesPage::onShowAnswer() {
   setAnswerColor(colors::kMaroon);
+  drillAnswer->answerShown();
   emit answerShown(state_.QuestionNumber);
 }
 

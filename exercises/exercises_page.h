@@ -4,12 +4,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "controls/combo_box.h"
 #include "controls/line_view.h"
 #include "controls/radio_group.h"
+#include "controls/reading_places.h"
+#include "drill_answer.h"
 #include "exercise_state.h"
 #include "platform/event_boundary.h"
 #include "platform/platform.h"
@@ -54,6 +57,11 @@ class ExercisesPage : public QWidget {
   int shownLesson() const;
   // The marks of the ten sets of the lesson shown.
   void showSetMarks(const std::vector<SetMark>& marks);
+  controls::ReadingPlaces readingPlaces() const { return {{readingView}, {questionField}}; }
+  // The drill's answer, to be read only once revealed.
+  QLineEdit* answerPlace() const { return answerField; }
+  // The views whose text follows the window's text-size keys.
+  std::vector<QWidget*> textViews() const { return {readingView}; }
 
   controls::ComboBox* lessonSelector;
   controls::RadioGroup* setSelector;
@@ -66,6 +74,8 @@ class ExercisesPage : public QWidget {
   QPushButton* answerButton;
   QLabel* questionCaption;
   QLabel* answerCaption;
+  // The learner's written answer under the drill.
+  std::unique_ptr<DrillAnswer> drillAnswer;
 
  signals:
   // A set has been shown: one the learner chose, or the one the create handler loaded once
@@ -76,6 +86,9 @@ class ExercisesPage : public QWidget {
   void answerShown(int number);
   // The lesson selector shows another lesson, or none.
   void lessonShown();
+  // The learner's answer to a drill question of set `setKey` ("*0102"), checked or graded
+  // before the answer was shown; once per question shown.
+  void answerGraded(const std::string& setKey, const std::string& question, Grade grade);
 
  protected:
   void showEvent(QShowEvent* event) override;

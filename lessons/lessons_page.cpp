@@ -89,7 +89,7 @@ LessonsPage::LessonsPage(QWidget* parent, platform::EventBoundary& boundary, Les
   lessonTitle->setReadOnly(true);
   lessonTitle->setFont(controls::font(FontFace::Course, 10, true));
   lessonTitle->setAlignment(Qt::AlignCenter);
-  controls::setColors(lessonTitle, colors::kRed, colors::kYellow);
+  controls::setColors(lessonTitle, colors::kDeepRed, colors::kYellow);
   lessonTitle->setAccessibleName("Titolo de la leciono");
   setTitle(lessonTitle, "TAVOKO");
 

@@ -10,6 +10,7 @@
 
 #include "controls/combo_box.h"
 #include "controls/line_view.h"
+#include "controls/reading_places.h"
 #include "controls/spin_edit.h"
 #include "correlative_panel.h"
 #include "lesson_file.h"
@@ -66,6 +67,9 @@ class LessonsPage : public QWidget {
   void showLessonProgress(const std::vector<int>& pagesSeen);
   // "Daŭrigu": whether there is a page to go back to, and what the button says of it.
   void showContinue(bool possible, const QString& hint);
+  controls::ReadingPlaces readingPlaces() const { return {{lessonView}, {}}; }
+  // The views whose text follows the window's text-size keys.
+  std::vector<QWidget*> textViews() const { return {lessonView}; }
 
   controls::ComboBox* lessonSelector;
   controls::SpinEdit* pageSelector;

@@ -4,7 +4,6 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTextBlock>
-#include <QTimer>
 
 #include "controls/context_menu.h"
 #include "platform/qt_text.h"
@@ -82,9 +81,10 @@ void WordLookupHooks::addMenuEntry(QWidget* view) {
   // text cursor for a menu opened from the keyboard.
   controls::extendContextMenu(view, [this, view](QMenu& menu, const QPoint& pos) {
     QAction* entry = menu.addAction(QString::fromUtf8(kMenuEntry));
-    connect(entry, &QAction::triggered, this, [this, guard = QPointer<QWidget>(view), pos] {
-      if (guard) lookUpLater(guard, pos);
-    });
+    platform::connectHandler(entry, &QAction::triggered, boundary_,
+                             [this, guard = QPointer<QWidget>(view), pos] {
+                               if (guard) lookUpLater(guard, pos);
+                             });
   });
 }
 
@@ -103,21 +103,19 @@ bool WordLookupHooks::eventFilter(QObject* watched, QEvent* event) {
 
 void WordLookupHooks::lookUpLater(QWidget* view, const QPoint& pos) {
   // After the view has handled the click or the menu has closed.
-  QTimer::singleShot(0, this, [this, guard = QPointer<QWidget>(view), pos] {
+  platform::runLater(this, boundary_, [this, guard = QPointer<QWidget>(view), pos] {
     if (guard) lookUpAt(guard, pos);
   });
 }
 
 void WordLookupHooks::lookUpAt(QWidget* view, const QPoint& pos) {
-  boundary_.run([&] {
-    auto* edit = qobject_cast<QPlainTextEdit*>(view);
-    auto* field = qobject_cast<QLineEdit*>(view);
-    if (!edit && !field) return;
-    const Found found = edit ? wordInView(edit, pos) : wordInField(field, pos);
-    if (found.word.isEmpty()) return;
-    const LookupResult result = words_.lookUp(platform::fromQt(found.word));
-    popup()->showResult(result, found.below, edit);
-  });
+  auto* edit = qobject_cast<QPlainTextEdit*>(view);
+  auto* field = qobject_cast<QLineEdit*>(view);
+  if (!edit && !field) return;
+  const Found found = edit ? wordInView(edit, pos) : wordInField(field, pos);
+  if (found.word.isEmpty()) return;
+  const LookupResult result = words_.lookUp(platform::fromQt(found.word));
+  popup()->showResult(result, found.below, edit);
 }
 
 }  // namespace lookup

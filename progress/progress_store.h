@@ -98,6 +98,8 @@ class ProgressStore {
   std::optional<LessonPage> lastPage() const;
   // By lesson 1..12 at index 0..11: every page of the lesson seen.
   std::vector<bool> lessonsDone() const;
+  // By lesson 1..12 at index 0..11: how many of its pages were seen, 0..11.
+  std::vector<int> pagesSeen() const;
   // By lesson and set, at index (lesson - 1) * 10 + set - 1.
   std::vector<SetMark> setMarks() const;
   QuizTotals quizTotals() const;

@@ -111,29 +111,21 @@ Card ReviewDeck::cardOf(const std::string& word, const std::string& translation)
 }
 
 quiz::QuizRound roundAskingCard(const Card& card, const std::vector<CourseWord>& pool,
-                                quiz::QuizRandom& random,
-                                const std::optional<quiz::QuizRound>& fallback) {
+                                quiz::QuizRandom& random) {
   const CourseWord asked{card.key.word, card.translation, card.lesson};
   std::vector<const CourseWord*> others;
   for (const CourseWord& w : pool)
     if (w.word != asked.word && !sameTranslation(w, asked)) others.push_back(&w);
   std::array<const CourseWord*, quiz::kSlots> slots{&asked};
-  std::vector<CourseWord> borrowed;  // from the dictionary round, when the pool is short
-  borrowed.reserve(quiz::kSlots);
   for (size_t s = 1; s < quiz::kSlots; ++s) {
-    for (int tries = 0; tries < 16 && !others.empty() && !slots[s]; ++tries) {
+    // A word drawn is used or, sharing a translation already shown, dropped.
+    while (!slots[s] && !others.empty()) {
       const size_t i = static_cast<size_t>(random.draw(static_cast<int>(others.size())));
+      const CourseWord* drawn = others[i];
+      others.erase(others.begin() + static_cast<std::ptrdiff_t>(i));
       bool twice = false;
-      for (size_t e = 1; e < s; ++e) twice = twice || sameTranslation(*slots[e], *others[i]);
-      if (!twice) {
-        slots[s] = others[i];
-        others.erase(others.begin() + static_cast<std::ptrdiff_t>(i));
-      }
-    }
-    if (!slots[s] && fallback) {
-      const size_t row = static_cast<size_t>(quiz::slotOfRow(fallback->firstSlot, 1 + int(s)) - 1);
-      borrowed.push_back({fallback->reveals[row], fallback->options[row], 0});
-      slots[s] = &borrowed.back();
+      for (size_t e = 1; e < s; ++e) twice = twice || sameTranslation(*slots[e], *drawn);
+      if (!twice) slots[s] = drawn;
     }
   }
   quiz::QuizRound round;

@@ -55,12 +55,11 @@ class ReviewDeck {
 };
 
 // A five-option round asking `card`: its translation among four others drawn from `pool`
-// (none equal to it or to each other), in a row order drawn as a quiz round draws it.
-// A pool too small for four others takes the rest from `fallback`, a dictionary round.
+// (none equal to it or to each other), in a row order drawn as a quiz round draws it. A
+// pool too small leaves the options it cannot fill empty.
 quiz::QuizRound roundAskingCard(const review::Card& card,
                                 const std::vector<review::CourseWord>& pool,
-                                quiz::QuizRandom& random,
-                                const std::optional<quiz::QuizRound>& fallback = std::nullopt);
+                                quiz::QuizRandom& random);
 
 // "Vortoj de la lecionoj": a new quiz round whose five lines are course words of `pool`,
 // drawn as a round draws dictionary lines (five draws, the shared translations drawn again,

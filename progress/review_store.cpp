@@ -180,6 +180,14 @@ void recordReview(ProgressStore& store, const Card& asked, review::Answer answer
   });
 }
 
+std::optional<int> askedLineOf(const ProgressStore& store, const std::string& word) {
+  sql::Statement q(store.connection(),
+                   "SELECT line FROM asked_line WHERE word = ?1 ORDER BY last_asked DESC LIMIT 1");
+  q.bind(1, word);
+  if (q.step() != SQLITE_ROW || q.integer(0) < 1 || q.integer(0) > INT32_MAX) return std::nullopt;
+  return static_cast<int>(q.integer(0));
+}
+
 int newCardsPerDay(const ProgressStore& store) {
   sql::Statement q(store.connection(), "SELECT new_per_day FROM review_setting WHERE id = 1");
   if (q.step() != SQLITE_ROW) return kDefaultNewCardsPerDay;

@@ -125,6 +125,7 @@ QuizPage::QuizPage(QWidget* parent, platform::EventBoundary& boundary, QuizState
   reviewButton->setText("Ripetu miajn erarojn");
   reviewButton->setAccessibleName("Ripetu miajn erarojn");
   connect(reviewButton, &QPushButton::clicked, this, &QuizPage::reviewAsked);
+  reviewControls = new ReviewControls(this, QRect(8, 56, 376, 240));
 }
 
 void QuizPage::showReviewOffer(bool possible, const QString& hint) {
@@ -163,11 +164,11 @@ void QuizPage::buildScoreLine(const QFont& bold) {
     return l;
   };
   part("Label126", "Jen viaj rezultoj", 124, colors::kNavy);
-  rightCount = part("RxLabel10", "000", 36, colors::kRed);
+  rightCount = part("RxLabel10", "000", 36, colors::kDeepRed);
   part("Label127", "en", 20, colors::kNavy);
-  roundCount = part("RxLabel11", "000", 40, colors::kRed);
+  roundCount = part("RxLabel11", "000", 40, colors::kDeepRed);
   part("Label128", "(", 10, colors::kNavy);
-  percentage = part("Label129", "0.00", 44, colors::kRed);
+  percentage = part("Label129", "0.00", 44, colors::kDeepRed);
   percentage->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   part("Label130", " %)", 26, colors::kNavy);
   rightCount->setAlignment(Qt::AlignCenter);
@@ -176,12 +177,13 @@ void QuizPage::buildScoreLine(const QFont& bold) {
 
 void QuizPage::onNewRound() {
   die->setFace(controls::Die::nextFace(die->face(), random_->draw(5)));
-  const QuizRound round = DrawQuizRound(*random_);
+  const QuizRound round = roundDraw_ ? roundDraw_(*random_) : DrawQuizRound(*random_);
   showRound(round);
   emit roundDrawn(round);
 }
 
 void QuizPage::showRound(const QuizRound& round) {
+  reviewControls->closeWritten();
   wrongSign->hide();
   rightSign->hide();
   state_.AnswerPosition = round.answerPosition;
@@ -196,6 +198,17 @@ void QuizPage::showRound(const QuizRound& round) {
   answerGroup->clearSelection();
   ++state_.RoundCount;
   for (QLabel* l : reveals) l->hide();
+  controls::announce(this, prompt->text());
+}
+
+void QuizPage::showWrittenRound(const std::string& question) {
+  wrongSign->hide();
+  rightSign->hide();
+  controls::setCourseText(prompt, question);
+  roundWord_ = question;
+  answerGroup->clearSelection();
+  answerGroup->setEnabled(false);
+  reviewControls->askWritten();
   controls::announce(this, prompt->text());
 }
 

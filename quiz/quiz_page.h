@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "controls/die.h"
@@ -13,6 +14,7 @@
 #include "platform/event_boundary.h"
 #include "quiz_round.h"
 #include "quiz_state.h"
+#include "review_controls.h"
 
 namespace quiz {
 
@@ -44,6 +46,11 @@ class QuizPage : public QWidget {
   // The die and the rounds draw from here; tests put in draws they choose.
   void setRandomSource(std::unique_ptr<QuizRandom> random) { random_ = std::move(random); }
   QuizRandom& randomSource() { return *random_; }
+  // Draws the round of the die and "Nova Demando"; the whole dictionary when unset.
+  void setRoundDraw(std::function<QuizRound(QuizRandom&)> draw) { roundDraw_ = std::move(draw); }
+  // A card that asks the Portuguese: the prompt shows it, the written answer replaces the
+  // five options until the next round of five.
+  void showWrittenRound(const std::string& question);
   // "Ripetu miajn erarojn": whether there is anything to review, and what the button says.
   void showReviewOffer(bool possible, const QString& hint);
 
@@ -61,6 +68,7 @@ class QuizPage : public QWidget {
   QPushButton* resetButton;
   QPlainTextEdit* hiddenMemo;
   QPushButton* reviewButton;
+  ReviewControls* reviewControls;
 
  signals:
   // The die or "Nova Demando" drew a round, now shown.
@@ -83,6 +91,7 @@ class QuizPage : public QWidget {
   QuizState& state_;
   std::unique_ptr<QuizRandom> random_;
   std::string roundWord_;
+  std::function<QuizRound(QuizRandom&)> roundDraw_;
 };
 
 }  // namespace quiz

@@ -90,7 +90,7 @@ TypingPage::TypingPage(QWidget* parent, platform::EventBoundary& boundary,
   pad->setTabChangesFocus(true);
   pad->setOnKeyPress(keyPress);
   pad->setAccessibleName("Tajpejo");
-  typing::addXSystemEntry(pad);
+  typing::addXSystemEntry(pad, boundary_);
 
   statusBar = controls::make<QStatusBar>(panel6, "StatusBar1", QRect(0, 362, 549, 22));
   statusBar->setSizeGripEnabled(false);

@@ -131,15 +131,10 @@ TEST(ReviewDeck, RoundsAskTheCardAmongOptionsOfTheSameLessons) {
     EXPECT_EQ(options.size(), 5u);  // all different, all from the pool
     for (const std::string& o : r.options) EXPECT_EQ(o.substr(0, 3), "p1-");
   }
-  // A pool too small: the rest of the options come from the dictionary round given.
-  quiz::QuizRound dictionary;
-  dictionary.firstSlot = 1;
-  for (size_t i = 0; i < 5; ++i) dictionary.options[i] = "d" + std::to_string(i);
-  const auto r = progress::roundAskingCard(card, words(1, 3), random, dictionary);
+  // A pool too small leaves the options it cannot fill empty.
+  const auto r = progress::roundAskingCard(card, words(1, 3), random);
   EXPECT_EQ(r.options[static_cast<size_t>(r.answerPosition - 1)], "p1-2");
-  EXPECT_EQ(std::count_if(r.options.begin(), r.options.end(),
-                          [](const std::string& o) { return o[0] == 'd'; }),
-            2);
+  EXPECT_EQ(std::count(r.options.begin(), r.options.end(), ""), 2);
 
   const quiz::QuizRound lessonRound = progress::DrawLessonWordsRound(pool, random);
   EXPECT_EQ(lessonRound.question.substr(0, 3), "w1-");
