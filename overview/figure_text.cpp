@@ -74,15 +74,10 @@ std::string learnedSentence(const SpacedReview& s) {
 }
 
 std::string writtenSentence(const WrittenAnswers& w) {
-  const int64_t self = w.knewIt + w.didNotKnow;
-  if (w.right + w.nearly + w.wrong + self == 0) return "Ankoraŭ neniu skribita respondo.";
-  std::string s = "Skribitaj respondoj: " + std::to_string(w.right) + " ĝustaj, " +
-                  std::to_string(w.nearly) + " preskaŭ ĝustaj, " + std::to_string(w.wrong) +
-                  " ne ĝustaj";
-  if (self > 0)
-    s += "; memtaksitaj: " + std::to_string(w.knewIt) + " sciitaj, " +
-         std::to_string(w.didNotKnow) + " ne sciitaj";
-  return s + ".";
+  if (w.right + w.nearly + w.wrong == 0) return "Ankoraŭ neniu respondita ekzerca demando.";
+  return "Ekzercaj demandoj laŭ via lasta respondo: " + std::to_string(w.right) + " ĝustaj, " +
+         std::to_string(w.nearly) + " preskaŭ ĝustaj, " + std::to_string(w.wrong) +
+         " ne ĝustaj.";
 }
 
 std::string reviewWordsSentence(int64_t count) {

@@ -18,7 +18,7 @@ std::string weekSentence(const WeekFigures& w);
 std::string dueSentence(const SpacedReview& s);
 // "Lernitaj vortoj: 40. Memorita: 91 % el 230 ripetoj." (no share before any review)
 std::string learnedSentence(const SpacedReview& s);
-// "Skribitaj respondoj: 10 ĝustaj, 2 preskaŭ ĝustaj, 3 ne ĝustaj; 4 memtaksitaj ..."
+// "Ekzercaj demandoj laŭ via lasta respondo: 10 ĝustaj, 2 preskaŭ ĝustaj, 3 ne ĝustaj."
 std::string writtenSentence(const WrittenAnswers& w);
 // "Restas 5 vortoj por ripeti." / "Neniu vorto restas por ripeti."
 std::string reviewWordsSentence(int64_t count);

@@ -18,7 +18,7 @@ class SampleActions : public overview::ProgressActions {
     f.weeks = {{2026, 12, 14, 30, 19}, {2026, 12, 21, 50, 38}, {2026, 12, 28, 60, 52}};
     f.wordsToReview = 3;
     f.reviewWords = {{"hundo", 3}, {"ĉevalo", 2}, {"ŝranko", 1}};
-    f.written = {14, 3, 2, 1, 0};
+    f.written = {14, 3, 2};
     overview::SpacedReview s;
     s.dueToday = 12;
     s.dueOnDay = {4, 7, 2, 0, 9, 3, 5};

@@ -99,8 +99,15 @@ class ProgressWindowTest : public QObject {
     chooseLesson(*f.form, 1);
     for (int p = 1; p <= 9; ++p) f.form->lessons()->pageSelector->stepUp();
     QVERIFY(!combo->itemData(1, lessons::kLessonDoneRole).toBool());  // page 10 not yet
+    // How far, in the list and to a screen reader.
+    QCOMPARE(combo->itemData(1, lessons::kLessonPagesRole).toInt(), 10);
+    QCOMPARE(combo->itemData(1, Qt::AccessibleTextRole).toString(),
+             u("Leciono 01, 10 el 11 paĝoj legitaj"));
+    QVERIFY(!combo->itemData(2, lessons::kLessonPagesRole).isValid());
     f.form->lessons()->pageSelector->stepUp();
     QVERIFY(combo->itemData(1, lessons::kLessonDoneRole).toBool());
+    QVERIFY(!combo->itemData(1, lessons::kLessonPagesRole).isValid());
+    QCOMPARE(combo->itemData(1, Qt::AccessibleTextRole).toString(), u("Leciono 01, finita"));
     QVERIFY(!combo->itemIcon(1).isNull());
     QVERIFY(!combo->itemData(2, lessons::kLessonDoneRole).toBool());
     QCOMPARE(combo->itemText(1), QString("Leciono 01"));

@@ -56,7 +56,7 @@ ProgressFigures known() {
   f.weeks = {{2026, 12, 21, 20, 10}, {2026, 12, 28, 20, 20}};
   f.wordsToReview = 2;
   f.reviewWords = {{"hundo", 3}, {"ĉevalo", 1}};
-  f.written = {5, 1, 2, 0, 0};
+  f.written = {5, 1, 2};
   SpacedReview s;
   s.dueToday = 7;
   s.dueOnDay = {1, 2, 3, 0, 0, 0, 4};

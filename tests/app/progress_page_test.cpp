@@ -1,0 +1,88 @@
+// "Mia progreso" on the real window and a real store: the module loads when first asked
+// for, by the button or Ctrl+P, and the page shows what the learner did.
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include "app/info_page.h"
+#include "app/progress_page.h"
+#include "controls/radio_group.h"
+#include "controls/spin_edit.h"
+#include "exercises/exercises_page.h"
+#include "lessons/lessons_page.h"
+#include "support/window_fixture.h"
+
+using namespace testing_support;
+
+namespace {
+
+QWidget* openedPage(app::MainWindow& form) {
+  QWidget* page = nullptr;
+  const bool shown = QTest::qWaitFor([&] {
+    page = form.progressPage().window();
+    return page && page->isVisible();
+  });
+  return shown ? page : nullptr;
+}
+
+}  // namespace
+
+class ProgressPageTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void ctrlPOpensThePageWithWhatTheLearnerDid() {
+    WindowFixture f;
+    f.form->progressPage().setModuleDir(TAVOKO_PROGRESS_MODULE_DIR);
+    f.form->show();
+    f.form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+    auto* lessons = f.form->lessons();
+    lessons->lessonSelector->setCurrentIndex(1);
+    emit lessons->lessonSelector->activated(1);  // lesson 1, page 0
+    for (int p = 1; p <= 5; ++p) lessons->pageSelector->stepUp();
+    auto* ex = f.form->exercises();
+    ex->setSelector->button(1)->click();  // a reading of lesson 1
+    ex->setSelector->button(0)->click();  // its drill of three questions
+    for (int q = 0; q < 3; ++q) {
+      ex->answerButton->click();
+      ex->nextButton->click();
+    }
+    QVERIFY(!f.form->progressPage().window());  // nothing loaded before it is asked for
+    QTest::keyClick(f.form.get(), Qt::Key_P, Qt::ControlModifier);
+    QWidget* page = openedPage(*f.form);
+    QVERIFY(page);
+    QCOMPARE(page->windowTitle(), QString("Mia progreso"));
+    auto* table = page->findChild<QTableWidget*>("lessonTable");
+    QVERIFY(table);
+    QCOMPARE(table->item(0, 0)->text(), QString("6/11"));  // pages 0 to 5
+    QCOMPARE(table->item(0, 1)->text(), QString("1/2"));   // the fixture's lesson 1 has two drills
+    QCOMPARE(table->item(0, 2)->text(), QString("2/10"));
+    QCOMPARE(table->item(1, 1)->text(), QString("0/1"));
+    QCOMPARE(table->item(2, 1)->text(), QString("–"));
+    QVERIFY(f.platform.shown.empty());
+
+    // Opened again from "Informoj": the same page, shown anew with what happened since.
+    page->close();
+    lessons->pageSelector->stepUp();
+    f.form->info->progressButton->click();
+    QCOMPARE(openedPage(*f.form), page);
+    QCOMPARE(table->item(0, 0)->text(), QString("7/11"));
+  }
+
+  void aMissingModuleIsToldAtEachRequest() {
+    WindowFixture f;
+    f.form->progressPage().setModuleDir(QString::fromStdString(f.dir.path().string()));  // no module there
+    f.form->info->progressButton->click();
+    QTRY_COMPARE(f.platform.shown.size(), size_t{1});
+    QVERIFY(f.platform.shown[0].text.find("Mia progreso") != std::string::npos);
+    QVERIFY(!f.form->progressPage().window());
+    f.form->info->progressButton->click();
+    QCOMPARE(f.platform.shown.size(), size_t{2});
+  }
+};
+
+QTEST_MAIN(ProgressPageTest)
+#include "progress_page_test.moc"
