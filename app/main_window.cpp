@@ -16,6 +16,7 @@
 #include "lessons/lesson_keys.h"
 #include "lessons/lessons_page.h"
 #include "listening_places.h"
+#include "lookup/hunspell_checker.h"
 #include "lookup/word_hooks.h"
 #include "lookup/word_lookup.h"
 #include "platform/qt_text.h"
@@ -84,7 +85,12 @@ MainWindow::MainWindow(platform::Platform& platform,
 
   wordLookup_ = std::make_unique<lookup::WordLookup>();
   lookupHooks_ = new lookup::WordLookupHooks(
-      this, boundary_, *wordLookup_, [this](const std::string& head) { openInDictionary(head); });
+      this, boundary_, *wordLookup_, [this](const std::string& head) { openInDictionary(head); },
+      [] {
+        // Read once for the program's life, however many windows ask.
+        static const auto portuguese = lookup::loadPortugueseSpelling();
+        return portuguese;
+      });
 }
 
 MainWindow::~MainWindow() = default;
@@ -172,8 +178,8 @@ void MainWindow::buildPage(int tab) {
 }
 
 void MainWindow::attachWordLookup(int tab) {
-  // The places a learner reads Esperanto in; not the drill's answer, hidden until shown,
-  // nor the dictionary's own results.
+  // The places a learner reads Esperanto in, and the drill's answer once it is revealed;
+  // not the dictionary's own results.
   controls::ReadingPlaces places;
   switch (tab) {
     case kLessons:
@@ -181,6 +187,9 @@ void MainWindow::attachWordLookup(int tab) {
       break;
     case kExercises:
       places = exercises_->readingPlaces();
+      // The answer only once it is revealed: never a look-up that gives it away.
+      lookupHooks_->attach(exercises_->answerField,
+                           [page = exercises_] { return page->answerRevealed(); });
       break;
     case kTyping:
       places = typing_->readingPlaces();

@@ -1,18 +1,21 @@
 #include "progress_view.h"
 
+#include <QTimer>
 #include <utility>
 
 #include "exercises/exercises_page.h"
 #include "lessons/lessons_page.h"
 #include "platform/qt_text.h"
-#include "progress/review_draw.h"
-#include "progress/sqlite_library.h"
-#include "progress/store_notices.h"
+#include "progress/drill_grades.h"
 #include "quiz/quiz_page.h"
+#include "quiz/review_draw.h"
 
 namespace app {
 
 namespace {
+
+// How often the store writes what waited for a lock and leaves everything in its main file.
+constexpr int kStoreIdleMs = 3000;
 
 const char* const kNothingToContinue = "Ankoraŭ nenio por daŭrigi: elektu lecionon kaj paĝon.";
 const char* const kReviewHint = "Demandoj pri la vortoj, kiujn vi plej ofte maltrafis.";
@@ -34,10 +37,6 @@ ProgressView::ProgressView(platform::Platform& platform, platform::EventBoundary
 ProgressView::~ProgressView() = default;
 
 progress::ProgressStore* ProgressView::store() {
-  if (!store_ && services_ && !progress::sql::library()) {
-    services_.reset();  // the run goes on without progress, as with --sen-progreso
-    platform_.messageDialog(progress::noLibraryNotice());
-  }
   if (!store_ && services_) {
     store_ = std::make_unique<progress::ProgressStore>(*services_);
     services_.reset();
@@ -51,6 +50,12 @@ progress::ProgressStore* ProgressView::store() {
       showSetMarks();
       showReview();
     });
+    auto* idle = new QTimer(owner_);
+    platform::connectHandler(idle, &QTimer::timeout, boundary_, [this] {
+      store_->idle();
+      tell();
+    });
+    idle->start(kStoreIdleMs);
   }
   return store_.get();
 }
@@ -106,6 +111,11 @@ void ProgressView::attachExercises(exercises::ExercisesPage* page) {
                            });
   platform::connectHandler(page, &exercises::ExercisesPage::answerShown, boundary_,
                            [this](int number) { onAnswerShown(number); });
+  platform::connectHandler(
+      page, &exercises::ExercisesPage::answerGraded, boundary_,
+      [this](const std::string& setKey, const std::string& question, exercises::Grade grade) {
+        onAnswerGraded(setKey, question, grade);
+      });
   // The marks follow the lesson the selector shows.
   platform::connectHandler(page, &exercises::ExercisesPage::lessonShown, boundary_,
                            [this] { showSetMarks(); });
@@ -123,6 +133,19 @@ void ProgressView::onSetShown(int lesson, int set, bool found, int drillQuestion
   }
   tell();
   showSetMarks();
+}
+
+void ProgressView::onAnswerGraded(const std::string& setKey, const std::string& question,
+                                  exercises::Grade grade) {
+  if (!store()) return;
+  using G = progress::DrillGrade;
+  const G kept = grade == exercises::Grade::Right   ? G::Right
+                 : grade == exercises::Grade::Near  ? G::Near
+                 : grade == exercises::Grade::Knew  ? G::Knew
+                 : grade == exercises::Grade::Wrong ? G::Wrong
+                                                    : G::DidNotKnow;
+  progress::recordDrillGrade(*store_, setKey, question, kept, services_->now());
+  tell();
 }
 
 void ProgressView::onAnswerShown(int number) {
@@ -156,7 +179,7 @@ void ProgressView::attachQuiz(quiz::QuizPage* page) {
   platform::connectHandler(page, &quiz::QuizPage::roundDrawn, boundary_,
                            [this](const quiz::QuizRound& round) {
                              review_->onRoundDrawn(round);
-                             roundStarted(round, false);
+                             roundStarted(quiz::askedWord(round), false);
                            });
   platform::connectHandler(page, &quiz::QuizPage::answerChosen, boundary_,
                            [this](bool right) { onAnswerChosen(right); });
@@ -169,10 +192,9 @@ void ProgressView::onAnswerChosen(bool right) {
   const Asked asked = std::exchange(asked_, Asked{});
   // A card of the review schedule is recorded there alone.
   const bool card = review_->onAnswered(right);
-  const std::string& word = quiz_->roundWord();
   // An empty slot asks nothing that could be reviewed.
-  if (!card && asked.line >= 1 && !word.empty() && store()) {
-    store_->recordAnswer(asked.line, word, right, asked.review);
+  if (!card && !asked.word.head.empty() && store()) {
+    store_->recordAnswer(asked.word, right, asked.review);
     tell();
   }
   showReview();
@@ -191,18 +213,20 @@ void ProgressView::onReview() {
     asked_ = {};
     return;
   }
-  const auto round = progress::DrawReviewRound(*store_, quiz_->randomSource());
-  if (!round) {
-    showReview();  // every missed line was gone from the dictionary
+  const auto review = quiz::DrawReviewRound(
+      [this](size_t offset, size_t limit) { return store_->missedWords(offset, limit); },
+      quiz_->randomSource());
+  if (!review) {
+    showReview();  // every missed word was gone from the dictionary
     return;
   }
-  quiz_->showRound(*round);
-  roundStarted(*round, true);
+  quiz_->showRound(review->round);
+  roundStarted(review->asked, true);
 }
 
-void ProgressView::roundStarted(const quiz::QuizRound& round, bool review) {
-  asked_ = {round.lineNumbers[0], review};
-  if (store()) store_->recordRoundStarted();
+void ProgressView::roundStarted(const text::WordKey& asked, bool review) {
+  asked_ = {asked, review};
+  if (store()) store_->recordRoundStarted(review);
   tell();
 }
 

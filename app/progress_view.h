@@ -12,6 +12,7 @@
 #include "progress/progress_store.h"
 #include "progress/reading_place.h"
 #include "review_view.h"
+#include "text/word_key.h"
 
 class QObject;
 
@@ -20,6 +21,7 @@ class LessonsPage;
 }  // namespace lessons
 namespace exercises {
 class ExercisesPage;
+enum class Grade;
 }  // namespace exercises
 namespace quiz {
 class QuizPage;
@@ -45,18 +47,20 @@ class ProgressView {
   ReviewView* review() { return review_.get(); }
 
  private:
-  // The round's question is the quiz page's round word, which every round shown sets.
+  // The word the round shown asks, as the dictionary holds it.
   struct Asked {
-    int line = 0;
+    text::WordKey word;
     bool review = false;
   };
   void onPageShown(const std::string& pageKey);
   void onContinue();
   void onSetShown(int lesson, int set, bool found, int drillQuestions);
   void onAnswerShown(int number);
+  void onAnswerGraded(const std::string& setKey, const std::string& question,
+                      exercises::Grade grade);
   void onAnswerChosen(bool right);
   void onReview();
-  void roundStarted(const quiz::QuizRound& round, bool review);
+  void roundStarted(const text::WordKey& asked, bool review);
   void tell();
   void showContinue();
   void showLessonMarks();

@@ -214,9 +214,9 @@ void ReviewView::record(Answer answer) {
   deck_->record(card, answer, today().now);
   // A word missed in "Nova Demando" before the schedule knew it keeps its count there too.
   progress::ProgressStore* store = store_();
-  if (store && card.key.direction == Direction::ToPortuguese)
-    if (const auto line = progress::askedLineOf(*store, card.key.word))
-      store->recordAnswer(*line, card.key.word, answer == Answer::Right, true);
+  const text::WordKey word{card.key.word, ""};
+  if (store && card.key.direction == Direction::ToPortuguese && store->askedWord(word))
+    store->recordAnswer(word, answer == Answer::Right, true);
   refresh();
 }
 

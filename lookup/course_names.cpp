@@ -29,8 +29,12 @@ void namesOfLine(std::string_view line, std::unordered_set<std::string>& names) 
     const std::string_view word = line.substr(from, i - from);
     // Capitalised, not in capitals: "a-MI-ko" marks a stress.
     if (word.size() > 1 && isCapitalised(word) && !isCapitalised(word.substr(1)) &&
-        !startsSentence(line.substr(0, from)))
-      names.insert(foldWord(word));
+        !startsSentence(line.substr(0, from))) {
+      const std::string name = foldWord(word);
+      names.insert(name);
+      // "Markon": the name is Marko.
+      if (name.size() > 3 && name.back() == 'n') names.insert(name.substr(0, name.size() - 1));
+    }
   }
 }
 

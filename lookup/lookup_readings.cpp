@@ -2,7 +2,8 @@
 //   tavoko_lookup_readings DICTIONARY [TEXT...]
 // The texts are UTF-8 (stdin when none is given); each distinct word is printed once, in
 // the order first met, with its readings best first: "word: heads [note] | heads …".
-// The course's names come from the lesson and exercise files beside the dictionary.
+// The course's names come from the lesson and exercise files beside the dictionary; the
+// Portuguese spelling dictionary, when installed, tells the Portuguese words.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "hunspell_checker.h"
 #include "text/course_text.h"
 #include "text/data_file_names.h"
 #include "text/io_error.h"
@@ -36,7 +38,8 @@ std::string readingsLine(const std::string& word, const lookup::LookupResult& re
   return line;
 }
 
-void lookUpText(lookup::WordLookup& words, std::istream& in, std::set<std::string>& seen) {
+void lookUpText(lookup::WordLookup& words, const lookup::SpellingChecker* portuguese,
+                std::istream& in, std::set<std::string>& seen) {
   for (std::string utf8; std::getline(in, utf8);) {
     const std::string line = text::fromUtf8(utf8);
     size_t i = 0;
@@ -47,7 +50,9 @@ void lookUpText(lookup::WordLookup& words, std::istream& in, std::set<std::strin
       if (i == from) continue;
       const std::string word = line.substr(from, i - from);
       if (!seen.insert(word).second) continue;
-      std::printf("%s\n", readingsLine(word, words.lookUp(word)).c_str());
+      lookup::WordPlace place;
+      place.portugueseSpelling = portuguese;
+      std::printf("%s\n", readingsLine(word, words.lookUp(word, place)).c_str());
     }
   }
 }
@@ -62,13 +67,14 @@ int main(int argc, char** argv) {
   const std::filesystem::path dir = std::filesystem::path(argv[1]).parent_path();
   lookup::WordLookup words(
       argv[1], {(dir / text::kLessonFileName).string(), (dir / text::kExerciseFileName).string()});
+  const auto portuguese = lookup::loadPortugueseSpelling();
   std::set<std::string> seen;
   try {
-    if (argc == 2) lookUpText(words, std::cin, seen);
+    if (argc == 2) lookUpText(words, portuguese.get(), std::cin, seen);
     for (int a = 2; a < argc; ++a) {
       std::ifstream in(argv[a], std::ios::binary);
       if (!in) throw text::IoError(std::string("cannot read ") + argv[a]);
-      lookUpText(words, in, seen);
+      lookUpText(words, portuguese.get(), in, seen);
     }
   } catch (const text::IoError& e) {
     std::fprintf(stderr, "%s\n", e.what());

@@ -357,7 +357,11 @@ std::vector<Reading> analyseFolded(const std::string& word, const Dictionary& d)
     if (!out.empty() && stem.order == kAdverbOrder) return out;
   }
   if (stem.root.size() >= kMinRoot && answer.tryRoot(stem.root, stem.order)) {
-    out.push_back({answer.take(), {}});
+    Reading r{answer.take(), {}};
+    // A word without its ending ("el" for "ela") is a head in pieces: a preposition takes
+    // no ending, a Portuguese word often looks so.
+    r.pieced = r.heads.front() == stem.root && word != stem.root;
+    out.push_back(std::move(r));
     return out;
   }
   if (!out.empty()) return out;
@@ -365,7 +369,9 @@ std::vector<Reading> analyseFolded(const std::string& word, const Dictionary& d)
   if (word.size() > kMinRoot && answer.tryRoot(word, kVerbOrder)) return single(answer);
   if (auto n = numeralCompound(stem, d.isHead)) return {*n};
   if (!peelAffixes(stem, answer)) splitCompound(stem, answer);
-  return single(answer);
+  std::vector<Reading> pieces = single(answer);
+  for (auto& r : pieces) r.pieced = true;
+  return pieces;
 }
 
 // "l'", "hund'": the elided article and the elided noun ending.

@@ -19,6 +19,9 @@ struct Reading {
   // How the word is made, where the heads alone do not say it: "dek + tri = 13". Empty
   // for a word that is a head or a plain form of one.
   std::string note;
+  // Found only by taking affixes off or by splitting a compound: the dictionary does not
+  // know the word itself ("domingo" as domo + -ing-).
+  bool pieced = false;
   bool operator==(const Reading&) const = default;
 };
 

@@ -35,21 +35,31 @@ const DictionaryIndex& WordLookup::current() {
   return *index_;
 }
 
+namespace {
+
+// The word without the marks around it, as it is written.
+std::string_view written(std::string_view word) {
+  size_t b = 0, e = word.size();
+  while (b < e && !isLetter(static_cast<unsigned char>(word[b]))) ++b;
+  while (e > b && !isLetter(static_cast<unsigned char>(word[e - 1]))) --e;
+  return word.substr(b, e - b);
+}
+
+}  // namespace
+
 std::optional<Reading> WordLookup::nameReading(std::string_view word, const DictionaryIndex& index,
                                                const std::vector<Reading>& readings,
                                                WordPlace place) const {
   const std::string folded = foldWord(word);
-  size_t first = 0;
-  while (first < word.size() && !isLetter(static_cast<unsigned char>(word[first]))) ++first;
-  const std::string_view written = word.substr(first, folded.size());
-  if (!isCapitalised(written) || (!place.insideSentence && !names_.count(folded)))
+  const std::string_view asWritten = written(word);
+  if (!isCapitalised(asWritten) || (!place.insideSentence && !names_.count(folded)))
     return std::nullopt;
   // A name the dictionary writes with its capital ("Esperanto", "Ĉinio") is its entry.
   for (const auto& r : readings)
     for (const auto& h : r.heads)
       for (const auto& e : index.entries(h))
         if (isCapitalised(e.head)) return std::nullopt;
-  return Reading{{}, std::string(written) + ": nome pr\xF3prio"};  // próprio
+  return Reading{{}, std::string(asWritten) + ": nome pr\xF3prio"};  // próprio
 }
 
 LookupResult WordLookup::lookUp(std::string_view word, WordPlace place) {
@@ -59,8 +69,14 @@ LookupResult WordLookup::lookUp(std::string_view word, WordPlace place) {
   std::vector<Reading> readings = analyseReadings(
       word, [&index](const std::string& h) { return index.contains(h); },
       [&index](const std::string& h, std::string_view label) { return index.hasLabel(h, label); });
-  if (auto name = nameReading(word, index, readings, place))
+  if (auto name = nameReading(word, index, readings, place)) {
     readings.insert(readings.begin(), *name);
+  } else if (place.portugueseSpelling && !readings.empty() &&
+             std::all_of(readings.begin(), readings.end(),
+                         [](const Reading& r) { return r.pieced; }) &&
+             place.portugueseSpelling->knows(written(word))) {
+    return result;
+  }
   for (const auto& r : readings) {
     ReadingEntries shown{r.note, {}};
     for (const auto& head : r.heads) {

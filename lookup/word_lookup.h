@@ -14,6 +14,7 @@
 #include "dictionary/dictionary_line.h"
 #include "dictionary_index.h"
 #include "word_analyser.h"
+#include "word_language.h"
 
 namespace lookup {
 
@@ -23,6 +24,9 @@ inline constexpr const char* kNotFound = "Ne trovita en la vortaro";
 struct WordPlace {
   bool insideSentence = false;  // after another word of its sentence
   bool portuguese = false;      // in the Portuguese half of its line
+  // The Portuguese spelling dictionary, when loaded: a word it knows that the Esperanto
+  // dictionary knows only in pieces is Portuguese ("domingo", "Ontem").
+  const SpellingChecker* portugueseSpelling = nullptr;
 };
 
 struct ReadingEntries {
@@ -45,6 +49,8 @@ class WordLookup {
       : fileName_(std::move(fileName)), courseFiles_(std::move(courseFiles)) {}
 
   LookupResult lookUp(std::string_view word, WordPlace place = {});
+  // Whether the dictionary has the head (folded); reads it as a look-up does.
+  bool isHead(const std::string& foldedHead) { return current().contains(foldedHead); }
 
   // How many times the file was read into the index (for the tests of the refresh).
   int readCount() const { return reads_; }

@@ -12,6 +12,9 @@ namespace progress {
 // review_log:     every review: when, the grade (1 Again .. 4 Easy), the state before it,
 //                 the whole days since the review before, and the stability, difficulty
 //                 and due it left.
+// review_total:   the reviews a day or more after the one before, and those of them
+//                 answered right or nearly, over the whole log, one row: the measured
+//                 retention without reading the log through.
 // review_setting: the new cards a day, one row.
 inline constexpr const char* kReviewCardsMigration = R"sql(
   CREATE TABLE review_card (
@@ -42,6 +45,10 @@ inline constexpr const char* kReviewCardsMigration = R"sql(
     difficulty INTEGER NOT NULL,
     due INTEGER NOT NULL);
   CREATE INDEX review_log_time ON review_log (reviewed_at);
+  CREATE TABLE review_total (
+    id INTEGER PRIMARY KEY CHECK (id = 1),
+    reviews INTEGER NOT NULL,
+    recalled INTEGER NOT NULL);
   CREATE TABLE review_setting (
     id INTEGER PRIMARY KEY CHECK (id = 1),
     new_per_day INTEGER NOT NULL);

@@ -130,7 +130,8 @@ void recordReview(ProgressStore& store, const Card& asked, review::Answer answer
                   const review::ScheduleSettings& settings) {
   if (asked.key.word.empty()) return;
   static const review::MemoryModel model;
-  store.changeWith([&](sqlite3* db) {
+  // Kept by value: the change may be written later, once another program's lock goes.
+  store.changeWith([asked, answer, now, settings](sqlite3* db) {
     Card card =
         cardIn(db, asked.key).value_or(review::newCard(asked.key, asked.translation, asked.lesson));
     const review::ScheduledReview r =
@@ -176,16 +177,15 @@ void recordReview(ProgressStore& store, const Card& asked, review::Answer answer
              .bind(8, toMillionths(card.memory.difficulty))
              .bind(9, card.memory.due)
              .run();
-    return rc;
+    if (rc != SQLITE_OK || r.elapsedDays < 1) return rc;
+    return sql::Statement(db,
+                          "INSERT INTO review_total (id, reviews, recalled) VALUES (1, 1, ?1) "
+                          "ON CONFLICT (id) DO UPDATE SET reviews = min(reviews, ?2) + 1, "
+                          "recalled = min(recalled, ?2) + ?1")
+        .bind(1, answer == review::Answer::Wrong ? 0 : 1)
+        .bind(2, kCountCap - 1)
+        .run();
   });
-}
-
-std::optional<int> askedLineOf(const ProgressStore& store, const std::string& word) {
-  sql::Statement q(store.connection(),
-                   "SELECT line FROM asked_line WHERE word = ?1 ORDER BY last_asked DESC LIMIT 1");
-  q.bind(1, word);
-  if (q.step() != SQLITE_ROW || q.integer(0) < 1 || q.integer(0) > INT32_MAX) return std::nullopt;
-  return static_cast<int>(q.integer(0));
 }
 
 int newCardsPerDay(const ProgressStore& store) {
@@ -196,7 +196,7 @@ int newCardsPerDay(const ProgressStore& store) {
 
 void setNewCardsPerDay(ProgressStore& store, int perDay) {
   const int n = std::clamp(perDay, 0, kMaxNewCardsPerDay);
-  store.changeWith([&](sqlite3* db) {
+  store.changeWith([n](sqlite3* db) {
     return sql::Statement(db,
                           "INSERT INTO review_setting (id, new_per_day) VALUES (1, ?1) "
                           "ON CONFLICT (id) DO UPDATE SET new_per_day = excluded.new_per_day")

@@ -38,9 +38,6 @@ int64_t newCardsSince(const ProgressStore& store, int64_t since);
 void recordReview(ProgressStore& store, const review::Card& asked, review::Answer answer,
                   int64_t now, const review::ScheduleSettings& settings = {});
 
-// The dictionary line the quiz last asked `word` on, if the store keeps one.
-std::optional<int> askedLineOf(const ProgressStore& store, const std::string& word);
-
 // The daily number of new cards: kDefaultNewCardsPerDay until set; held within
 // 0..kMaxNewCardsPerDay.
 int newCardsPerDay(const ProgressStore& store);

@@ -190,7 +190,8 @@ class ProgressWindowTest : public QObject {
     quiz->newQuestionButton->click();
     quiz->answerGroup->button(kAnswerRow)->click();  // right
     QVERIFY(review->isEnabled());
-    QCOMPARE(f.form->progress().store()->askedLine(3)->misses, int64_t(1));
+    QCOMPARE(f.form->progress().store()->askedWord({text::fromUtf8("ĉapelo"), ""})->misses,
+             int64_t(1));
 
     review->click();
     QCOMPARE(quiz->prompt->text(), u("ĉapelo"));
@@ -201,7 +202,8 @@ class ProgressWindowTest : public QObject {
     QVERIFY(!quiz->rightSign->isHidden());
     QCOMPARE(quiz->rightCount->text(), QString("2"));
     QCOMPARE(quiz->roundCount->text(), QString("3"));
-    QCOMPARE(f.form->progress().store()->askedLine(3)->misses, int64_t(0));
+    QCOMPARE(f.form->progress().store()->askedWord({text::fromUtf8("ĉapelo"), ""})->misses,
+             int64_t(0));
     QVERIFY(!review->isEnabled());
     QCOMPARE(review->toolTip(), why);
     QVERIFY(f.platform.shown.empty());

@@ -3,8 +3,10 @@
 #include <QAccessible>
 #include <QTest>
 
+#include "app/progress_view.h"
 #include "controls/announcer.h"
 #include "exercises/exercises_page.h"
+#include "progress/drill_grades.h"
 #include "support/window_fixture.h"
 
 using namespace testing_support;
@@ -100,6 +102,11 @@ class AnswerWindowTest : public QObject {
       QVERIFY(d.answer->differences->text().contains("<u>"));  // marked beyond colour
     }
     QCOMPARE(d.grades, std::vector<Grade>{Grade(grade)});
+    // Kept in the store under the set and the question, as the page graded it.
+    const auto kept = progress::drillItemGrade(*d.f.form->progress().store(), "*0101",
+                                               c8("Traduza: Eu vejo o cão."));
+    QVERIFY(kept);
+    QCOMPARE(int(kept->last), grade);
     // A second check is no second attempt; the next question starts clean.
     QTest::keyClick(d.answer->field, Qt::Key_Return);
     QCOMPARE(d.grades.size(), size_t(1));

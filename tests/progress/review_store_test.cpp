@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "progress/review_deck.h"
+#include "progress/review_progress.h"
 #include "progress/review_store.h"
 #include "progress/store_schema.h"
 #include "store_dir.h"
@@ -139,6 +140,38 @@ TEST(ReviewDeck, RoundsAskTheCardAmongOptionsOfTheSameLessons) {
   const quiz::QuizRound lessonRound = progress::DrawLessonWordsRound(pool, random);
   EXPECT_EQ(lessonRound.question.substr(0, 3), "w1-");
   EXPECT_TRUE(progress::DrawLessonWordsRound({}, random).question.empty());
+}
+
+TEST(ReviewProgress, DueByDayLearnedAndRetentionFromTheLog) {
+  StoreDir d;
+  ProgressStore s(d.services());
+  const int64_t start = d.clock - d.clock % kSecondsPerDay;
+  std::vector<int64_t> days;
+  for (int i = 0; i <= 8; ++i) days.push_back(start + i * kSecondsPerDay);
+  EXPECT_EQ(progress::dueOnDays(s, days), std::vector<int64_t>(8, 0));
+  EXPECT_EQ(progress::measuredRetention(s).percent(), 0.0);
+
+  // Three cards learned with Good (due in 2 days), one missed (due today, ten minutes on).
+  for (const char* w : {"a", "b", "c", "d"})
+    progress::recordReview(s, review::newCard({w, Direction::ToPortuguese}, "t", 1),
+                           w[0] == 'd' ? Answer::Wrong : Answer::Right, d.clock);
+  EXPECT_EQ(progress::dueOnDays(s, days), (std::vector<int64_t>{1, 0, 3, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(progress::cardsLearned(s), 3);
+  EXPECT_EQ(progress::measuredRetention(s).reviews, 0);  // first sight and steps don't count
+
+  // Two days on: a, b recalled, c forgotten; the step of d the same day does not count.
+  const int64_t later = d.clock + 2 * kSecondsPerDay;
+  for (const char* w : {"a", "b", "c"})
+    progress::recordReview(s, review::newCard({w, Direction::ToPortuguese}, "t", 1),
+                           w[0] == 'c' ? Answer::Wrong : Answer::Right, later);
+  progress::recordReview(s, review::newCard({"d", Direction::ToPortuguese}, "t", 1), Answer::Right,
+                         d.clock + 600);
+  const auto r = progress::measuredRetention(s);
+  EXPECT_EQ(r.reviews, 3);
+  EXPECT_EQ(r.recalled, 2);
+  EXPECT_NEAR(r.percent(), 66.67, 0.01);
+  EXPECT_EQ(progress::cardsLearned(s), 3);  // c relearning, d learned
+  EXPECT_EQ(progress::measuredRetention(s, later + 1).reviews, 0);
 }
 
 }  // namespace
