@@ -1,14 +1,21 @@
 #include "progress_page.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QWidget>
 #include <QtDebug>
+#include <filesystem>
 
 #include "controls/course_labels.h"
 #include "overview/progress_module.h"
 #include "platform/platform.h"
 #include "progress_figures.h"
+#include "progress/review_store.h"
+#include "text/course_text.h"
+#include "progress/review_store.h"
 #include "progress_view.h"
+#include "review_view.h"
+#include "review_view.h"
 
 namespace app {
 
@@ -64,19 +71,42 @@ void ProgressPage::show() {
 
 overview::ProgressFigures ProgressPage::figures() {
   if (!drills_) drills_ = countDrills();
-  return gatherFigures(progress_.store(), *drills_);
+  // The learner's local days, each from its first second.
+  DayStarts days{};
+  const QDate today = QDateTime::fromSecsSinceEpoch(progress_.now()).date();
+  for (size_t d = 0; d < days.size(); ++d)
+    days[d] = today.addDays(static_cast<qint64>(d)).startOfDay().toSecsSinceEpoch();
+  return gatherFigures(progress_.store(), *drills_, days);
 }
 
-// PENDING-STORE-API
 std::string ProgressPage::startOver() {
-  return {};
+  return changeWholeStore([](progress::ProgressStore& store) { return store.startOver(); });
 }
-std::string ProgressPage::saveCopy(const std::string&) {
-  return {};
+
+std::string ProgressPage::saveCopy(const std::string& path) {
+  progress::ProgressStore* store = progress_.store();
+  return store ? text::toUtf8(store->saveCopy(std::filesystem::u8path(path))) : std::string();
 }
-std::string ProgressPage::restoreCopy(const std::string&) {
-  return {};
+
+std::string ProgressPage::restoreCopy(const std::string& path) {
+  return changeWholeStore([&path](progress::ProgressStore& store) {
+    return store.restoreCopy(std::filesystem::u8path(path));
+  });
 }
-void ProgressPage::setDailyNewCards(int) {}
+
+std::string ProgressPage::changeWholeStore(
+    const std::function<std::string(progress::ProgressStore&)>& change) {
+  progress::ProgressStore* store = progress_.store();
+  if (!store) return {};
+  const std::string told = change(*store);
+  progress_.showAll();  // the tabs' marks and buttons, from the store as it is now
+  return text::toUtf8(told);
+}
+void ProgressPage::setDailyNewCards(int cards) {
+  progress::ProgressStore* store = progress_.store();
+  if (!store) return;
+  progress::setNewCardsPerDay(*store, cards);
+  if (progress_.review()) progress_.review()->refresh();  // "Ripeto (N)" with the new number
+}
 
 }  // namespace app

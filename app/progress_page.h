@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -15,6 +16,9 @@
 
 namespace platform {
 class Platform;
+}
+namespace progress {
+class ProgressStore;
 }
 
 namespace app {
@@ -47,6 +51,8 @@ class ProgressPage : public QObject, public overview::ProgressActions {
  private:
   void loaded(bool ok);
   void show();
+  // A change of the whole store: the learner is told what it returns, in UTF-8.
+  std::string changeWholeStore(const std::function<std::string(progress::ProgressStore&)>& change);
 
   platform::Platform& platform_;
   ProgressView& progress_;

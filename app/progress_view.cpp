@@ -1,5 +1,7 @@
 #include "progress_view.h"
 
+#include <QDateTime>
+
 #include <QTimer>
 #include <utility>
 
@@ -169,6 +171,18 @@ void ProgressView::showSetMarks() {
     }
   }
   exercises_->showSetMarks(shown);
+}
+
+void ProgressView::showAll() {
+  showContinue();
+  showLessonMarks();
+  showSetMarks();
+  if (review_) review_->refresh();
+  showReview();
+}
+
+int64_t ProgressView::now() const {
+  return clock_ ? clock_() : QDateTime::currentSecsSinceEpoch();
 }
 
 void ProgressView::attachQuiz(quiz::QuizPage* page) {

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
 
@@ -12,6 +13,8 @@
 #include "controls/spin_edit.h"
 #include "exercises/exercises_page.h"
 #include "lessons/lessons_page.h"
+#include "progress/drill_grades.h"
+#include "progress/review_store.h"
 #include "support/window_fixture.h"
 
 using namespace testing_support;
@@ -50,6 +53,14 @@ class ProgressPageTest : public QObject {
       ex->answerButton->click();
       ex->nextButton->click();
     }
+    // The quiz, as its rounds record it: three rounds, two right, one word missed.
+    progress::ProgressStore& store = *f.form->progress().store();
+    for (const bool right : {true, false, true}) {
+      store.recordRoundStarted();
+      store.recordAnswer({c8(right ? "kato" : "ĉapelo"), ""}, right, false);
+    }
+    progress::recordDrillGrade(store, "*0101", "D1", progress::DrillGrade::Near,
+                               f.form->progress().now());
     QVERIFY(!f.form->progressPage().window());  // nothing loaded before it is asked for
     QTest::keyClick(f.form.get(), Qt::Key_P, Qt::ControlModifier);
     QWidget* page = openedPage(*f.form);
@@ -62,6 +73,17 @@ class ProgressPageTest : public QObject {
     QCOMPARE(table->item(0, 2)->text(), QString("2/10"));
     QCOMPARE(table->item(1, 1)->text(), QString("0/1"));
     QCOMPARE(table->item(2, 1)->text(), QString("–"));
+    auto text = [page](const char* name) { return page->findChild<QLabel*>(name)->text(); };
+    QCOMPARE(text("quizSummary"), u("Vortara Ludo: 3 rondoj, 2 ĝustaj respondoj (67 %)."));
+    QVERIFY(text("weekSummary").endsWith(u(": 2 el 3 ĝustaj (67 %).")));
+    QCOMPARE(text("reviewSummary"), u("Restas 1 vorto por ripeti."));
+    QCOMPARE(text("writtenSummary"),
+             u("Ekzercaj demandoj laŭ via lasta respondo: 0 ĝustaj, 1 preskaŭ ĝustaj, 0 ne ĝustaj."));
+    // The daily number of new review words is the store's.
+    auto* newCards = page->findChild<QSpinBox*>("dailyNewCards");
+    QCOMPARE(newCards->value(), progress::kDefaultNewCardsPerDay);
+    newCards->setValue(4);
+    QCOMPARE(progress::newCardsPerDay(store), 4);
     QVERIFY(f.platform.shown.empty());
 
     // Opened again from "Informoj": the same page, shown anew with what happened since.
