@@ -2,6 +2,7 @@
 // The "Informoj" tab: about text, font notice, emblem, clock, and the way to the progress page.
 #include <QLabel>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QWidget>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@ class InfoPage : public QWidget {
   QLabel* aboutText;
   QLabel* fontNotice;
   QPushButton* progressButton;  // "Mia progreso"
+  QSpinBox* windowScaleBox;  // "Grandeco de la fenestro", in per cent
 };
 
 // The about text, line by line, and the font notice (course text).

@@ -25,16 +25,23 @@ void MainWindow::addListeningPlaces(int tab) {
       addListening(exercises_->readingPlaces(), p, boundary_);
       // The drill's answer is heard only once it is shown, as it is read only then.
       const exercises::ExercisesPage* e = exercises_;
-      return speech::addListening(exercises_->answerPlace(), p, boundary_,
-                                  [e] { return e->answerRevealed(); });
+      speech::addListening(exercises_->answerPlace(), p, boundary_,
+                           [e] { return e->answerRevealed(); });
+      exercises_->sayAloud = [&p](const std::string& course, bool) { p.say(course); };
+      exercises_->soundMissing = [&p] {
+        return p.soundMissing() ? speech::noSoundMessage(p.missing()) : std::string();
+      };
+      return;
     }
     case kDictionary:
       return addListening(dictionary_->resultPlaces(), p, boundary_);
     case kQuiz: {
       const quiz::QuizPage* q = quiz_;
       auto word = [q] { return q->roundWord(); };
-      speech::speakerButton(quiz_, "listenQuizWord", kQuizSpeakerGeometry,
-                            "Aŭskultu la vorton de la demando (F5)", word, p, boundary_);
+      auto* button =
+          speech::speakerButton(quiz_, "listenQuizWord", kQuizSpeakerGeometry,
+                                "Aŭskultu la vorton de la demando (F5)", word, p, boundary_);
+      QWidget::setTabOrder(quiz_->reviewButton, button);  // the question's, before the answers
       return speech::addListeningShortcut(quiz_, word, p, boundary_);
     }
     case kTyping: {
@@ -49,7 +56,7 @@ void MainWindow::addListeningPlaces(int tab) {
                                     : platform::fromQt(pad->toPlainText());
           },
           p, boundary_);
-      return typing_->joinTopRow(button);  // last of the top row
+      return typing_->joinTopRow(button);
     }
     default:
       return;

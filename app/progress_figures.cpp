@@ -5,7 +5,8 @@
 #include "exercises/exercise_file.h"
 #include "progress/drill_grades.h"
 #include "progress/progress_store.h"
-#include "progress/quiz_figures.h"
+#include "progress/mistakes.h"
+#include "progress/store_overview.h"
 #include "progress/review_progress.h"
 #include "progress/review_store.h"
 #include "review/schedule.h"
@@ -49,28 +50,13 @@ DrillCounts countDrills() {
 
 namespace {
 
-// Days since 1970-01-01 as a date (the proleptic Gregorian calendar).
-void civilDate(int64_t days, int& year, int& month, int& day) {
-  days += 719468;
-  const int64_t era = (days >= 0 ? days : days - 146096) / 146097;
-  const int64_t doe = days - era * 146097;
-  const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const int64_t mp = (5 * doy + 2) / 153;
-  day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-  month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-  year = static_cast<int>(yoe + era * 400 + (month <= 2 ? 1 : 0));
-}
-
 void gatherLessons(const progress::ProgressStore& store, overview::ProgressFigures& f) {
-  const auto marks = store.setMarks();
-  for (size_t i = 0; i < marks.size() && i / overview::kSetsPerLesson < f.lessons.size(); ++i) {
-    auto& lesson = f.lessons[i / overview::kSetsPerLesson];
-    lesson.setsOpened += marks[i].opened ? 1 : 0;
-    lesson.drillsDone += marks[i].drillDone ? 1 : 0;
+  const auto counts = progress::lessonCounts(store);
+  for (size_t i = 0; i < counts.size() && i < f.lessons.size(); ++i) {
+    f.lessons[i].pagesRead = counts[i].pagesRead;
+    f.lessons[i].drillsDone = counts[i].drillsDone;
+    f.lessons[i].setsOpened = counts[i].setsOpened;
   }
-  const auto seen = store.pagesSeen();
-  for (size_t i = 0; i < seen.size() && i < f.lessons.size(); ++i) f.lessons[i].pagesRead = seen[i];
 }
 
 void gatherQuiz(const progress::ProgressStore& store, overview::ProgressFigures& f) {
@@ -78,15 +64,11 @@ void gatherQuiz(const progress::ProgressStore& store, overview::ProgressFigures&
   f.quizRounds = totals.rounds;
   f.quizRight = totals.rightAnswers;
   f.reviewAnswers = totals.reviewAnswers;
-  for (const auto& w : progress::quizWeeks(store, kChartedWeeks)) {
-    overview::WeekFigures week;
-    civilDate(w.monday, week.year, week.month, week.day);
-    week.asked = w.answers;
-    week.right = w.right;
-    f.weeks.push_back(week);
+  for (const auto& w : progress::weekCounts(store, kChartedWeeks)) {
+    const progress::Date monday = progress::dateOfDay(w.monday);
+    f.weeks.push_back({monday.year, monday.month, monday.day, w.answers, w.right});
   }
-  const auto missedCards = progress::dueCount(store, INT64_MAX, true);
-  f.wordsToReview = progress::missedWordCount(store) + missedCards;
+  f.wordsToReview = progress::mistakesLeft(store);
   for (const auto& w : store.reviewOrder(kListedReviewWords))
     f.reviewWords.push_back({w.word.head, w.misses});
 }

@@ -3,12 +3,16 @@
 #include <QDateTime>
 
 #include <QTimer>
+#include <cctype>
 #include <utility>
 
 #include "exercises/exercises_page.h"
 #include "lessons/lessons_page.h"
 #include "platform/qt_text.h"
 #include "progress/drill_grades.h"
+#include "progress/mistakes.h"
+#include "progress/store_overview.h"
+#include "progress/review_store.h"
 #include "quiz/quiz_page.h"
 #include "quiz/review_draw.h"
 
@@ -21,8 +25,20 @@ constexpr int kStoreIdleMs = 3000;
 
 const char* const kNothingToContinue = "Ankoraŭ nenio por daŭrigi: elektu lecionon kaj paĝon.";
 const char* const kReviewHint = "Demandoj pri la vortoj, kiujn vi plej ofte maltrafis.";
+const char* const kAllReviewed = "Vi ripetis ĉiujn viajn erarojn: neniu restas.";
 const char* const kNothingToReview =
     "Ankoraŭ neniu eraro por ripeti: unue ludu per \"Nova Demando\".";
+
+// The card of a drill item: its answer line written for its question, in its set's lesson.
+review::Card drillCard(const std::string& setKey, const std::string& question,
+                       const std::string& answer) {
+  int lesson = 0;
+  if (setKey.size() >= 3 && std::isdigit(static_cast<unsigned char>(setKey[1])) &&
+      std::isdigit(static_cast<unsigned char>(setKey[2])))
+    lesson = (setKey[1] - '0') * 10 + (setKey[2] - '0');
+  if (lesson > progress::kLessonCount) lesson = 0;
+  return review::newCard({answer, review::Direction::DrillItem}, question, lesson);
+}
 
 QString qt(const char* utf8) {
   return QString::fromUtf8(utf8);
@@ -102,7 +118,9 @@ void ProgressView::onContinue() {
 
 void ProgressView::showLessonMarks() {
   if (!lessons_ || !store_) return;
-  lessons_->showLessonProgress(store_->pagesSeen());
+  std::vector<int> seen;
+  for (const auto& lesson : progress::lessonCounts(*store_)) seen.push_back(lesson.pagesRead);
+  lessons_->showLessonProgress(seen);
 }
 
 void ProgressView::attachExercises(exercises::ExercisesPage* page) {
@@ -146,8 +164,17 @@ void ProgressView::onAnswerGraded(const std::string& setKey, const std::string& 
                  : grade == exercises::Grade::Knew  ? G::Knew
                  : grade == exercises::Grade::Wrong ? G::Wrong
                                                     : G::DidNotKnow;
-  progress::recordDrillGrade(*store_, setKey, question, kept, services_->now());
+  progress::recordDrillGrade(*store_, setKey, question, kept, clock_());
+  // An item answered in writing becomes a card of the review, asked again in "Ripeto".
+  const std::string answer = exercises_->shownAnswer();
+  if (kept == G::Right || kept == G::Near || kept == G::Wrong)
+    progress::recordReview(*store_, drillCard(setKey, question, answer),
+                           kept == G::Right  ? review::Answer::Right
+                           : kept == G::Near ? review::Answer::Near
+                                             : review::Answer::Wrong,
+                           clock_());
   tell();
+  if (review_) review_->refresh();
 }
 
 void ProgressView::onAnswerShown(int number) {
@@ -211,13 +238,21 @@ void ProgressView::onAnswerChosen(bool right) {
     store_->recordAnswer(asked.word, right, asked.review);
     tell();
   }
+  const bool hadMistakes = quiz_->reviewButton->isEnabled();
   showReview();
+  // The last mistake put right: said once, where the review tally stands.
+  if ((asked.review || card) && right && hadMistakes && !quiz_->reviewButton->isEnabled())
+    quiz_->tellReviewDone(qt(kAllReviewed));
 }
 
 void ProgressView::showReview() {
   if (!quiz_) return;
-  const bool any = store_ && (store_->anythingToReview() || review_->anyMissed());
-  quiz_->showReviewOffer(any, qt(any ? kReviewHint : kNothingToReview));
+  const int64_t left = store_ ? progress::mistakesLeft(*store_) : 0;
+  // Once a review has been answered, nothing left means every mistake was put right.
+  const bool reviewed = store_ && store_->quizTotals().reviewAnswers > 0;
+  quiz_->showReviewOffer(left, qt(left > 0   ? kReviewHint
+                                  : reviewed ? kAllReviewed
+                                             : kNothingToReview));
 }
 
 void ProgressView::onReview() {
@@ -234,7 +269,7 @@ void ProgressView::onReview() {
     showReview();  // every missed word was gone from the dictionary
     return;
   }
-  quiz_->showRound(review->round);
+  quiz_->showRound(review->round, quiz::QuizPage::Round::Review);
   roundStarted(review->asked, true);
 }
 

@@ -5,9 +5,11 @@
 #include <fstream>
 #include <set>
 
+#include "controls/course_labels.h"
 #include "exercises/answer_check.h"
 #include "progress/review_store.h"
 #include "quiz/quiz_page.h"
+#include "quiz/review_rounds.h"
 #include "text/data_file_names.h"
 #include "text/substring.h"
 
@@ -99,8 +101,7 @@ void ReviewView::attach(quiz::QuizPage* page) {
     progress::ReviewDeck* d = quiz_->reviewControls->lessonWordsChosen() ? deck(true) : nullptr;
     const std::vector<review::CourseWord> pool =
         d ? d->wordsReached() : std::vector<review::CourseWord>{};
-    return pool.empty() ? quiz::DrawQuizRound(random)
-                        : progress::DrawLessonWordsRound(pool, random);
+    return pool.empty() ? quiz::DrawQuizRound(random) : quiz::DrawLessonWordsRound(pool, random);
   });
   // Coming back to the tab, perhaps on another day, shows the counts of now.
   page->installEventFilter(this);
@@ -117,8 +118,10 @@ void ReviewView::refresh() {
   quiz::ReviewControls* controls = quiz_->reviewControls;
   progress::ReviewDeck* d = deck(false);
   if (!d) {
-    controls->showDue(0, qt("Ainda nada para repetir: leia uma lição primeiro."));
-    controls->offerLessonWords(false, qt("Ainda nenhuma lição lida."));
+    const QString why = store_() ? qt("Ainda nada para repetir: leia uma lição primeiro.")
+                                 : qt("Nesta execução o progresso não é guardado.");
+    controls->showDue(0, why);
+    controls->offerLessonWords(false, why);
     return;
   }
   const progress::ReviewCounts c = d->counts(today());
@@ -149,6 +152,9 @@ bool ReviewView::anyMissed() {
 }
 
 bool ReviewView::askMissed() {
+  // Whatever is asked next, the round open before is no longer this view's.
+  asking_.reset();
+  drawn_.reset();
   progress::ReviewDeck* d = deck(true);
   const auto card = d ? d->nextMissed(today()) : std::nullopt;
   if (!card) return false;
@@ -159,14 +165,18 @@ bool ReviewView::askMissed() {
 void ReviewView::ask(const review::Card& card) {
   drawn_.reset();
   asking_ = card;
-  if (card.key.direction == Direction::ToEsperanto) {
+  if (review::written(card.key.direction)) {
+    quiz_->reviewControls->showWrittenHint(controls::courseLiteral(
+        card.key.direction == Direction::DrillItem ? "Escreva a resposta:"
+                                                   : "Escreva a palavra em Esperanto:"));
     quiz_->showWrittenRound(card.translation);
     return;
   }
   const std::vector<review::CourseWord> pool = deck_->wordsReached();
   quiz::QuizRandom& random = quiz_->randomSource();
   if (optionsIn(pool, card) >= quiz::kSlots - 1)
-    return quiz_->showRound(progress::roundAskingCard(card, pool, random));
+    return quiz_->showRound(quiz::roundAskingCard(card, pool, random),
+                            quiz::QuizPage::Round::Review);
   // Too few words reached for four other options: they come from the whole dictionary,
   // drawn as a review of a missed line draws them.
   std::array<int, quiz::kSlots> lines{};
@@ -176,7 +186,7 @@ void ReviewView::ask(const review::Card& card) {
   round.question = card.key.word;
   round.options[row] = card.translation;
   round.reveals[row] = card.key.word;
-  quiz_->showRound(round);
+  quiz_->showRound(round, quiz::QuizPage::Round::Review);
 }
 
 void ReviewView::onRoundDrawn(const quiz::QuizRound& round) {
@@ -202,10 +212,13 @@ bool ReviewView::onAnswered(bool right) {
 }
 
 void ReviewView::onWrittenAnswer(const std::string& written) {
-  if (!asking_ || asking_->key.direction != Direction::ToEsperanto) return;
+  if (!asking_ || !review::written(asking_->key.direction)) return;
   const Answer answer = judge(asking_->key.word, written);
   quiz_->reviewControls->showVerdict(verdictOf(answer), asking_->key.word);
   record(answer);
+  // The next card is a key press away, as the die is after a choice of five.
+  QPushButton* next = quiz_->reviewControls->dueButton;
+  (next->isEnabled() ? static_cast<QWidget*>(next) : quiz_->die)->setFocus();
 }
 
 void ReviewView::record(Answer answer) {

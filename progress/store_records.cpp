@@ -169,21 +169,6 @@ std::vector<bool> ProgressStore::lessonsDone() const {
   return done;
 }
 
-std::vector<int> ProgressStore::pagesSeen() const {
-  std::vector<int> seen(kLessonCount, 0);
-  sql::Statement q(db_,
-                   "SELECT lesson, count(*) FROM page_seen WHERE page BETWEEN 0 AND ?1 "
-                   "GROUP BY lesson");
-  q.bind(1, kPagesPerLesson - 1);
-  while (q.step() == SQLITE_ROW) {
-    const int64_t lesson = q.integer(0);
-    if (lesson >= 1 && lesson <= kLessonCount)
-      seen[static_cast<size_t>(lesson - 1)] =
-          static_cast<int>(std::min<int64_t>(q.integer(1), kPagesPerLesson));
-  }
-  return seen;
-}
-
 std::vector<SetMark> ProgressStore::setMarks() const {
   std::vector<SetMark> marks(size_t{kLessonCount} * kSetsPerLesson);
   sql::Statement q(db_, "SELECT lesson, set_number, opened, drill_done FROM exercise_set");

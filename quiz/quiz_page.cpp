@@ -89,11 +89,13 @@ QuizPage::QuizPage(QWidget* parent, platform::EventBoundary& boundary, QuizState
 
   die = controls::make<controls::Die>(this, "RxDice1", QRect(446, 6, 56, 56), 4);
   die->setToolTip("Musklaku sur la kubon kaj komencu vian ludon!");
+  die->setAccessibleDescription("Premu la kubon kaj komencu vian ludon!");
   die->setAccessibleName(QString::fromUtf8("Ĵetkubo"));
   newQuestionButton = controls::make<QPushButton>(this, "BitBtn1", QRect(392, 70, 150, 30));
   newQuestionButton->setText("Nova Demando");
   newQuestionButton->setIcon(controls::lazyStyleIcon(QStyle::SP_BrowserReload));
   newQuestionButton->setToolTip("Musklaku sur la butonon kaj komencu vian ludon!");
+  newQuestionButton->setAccessibleDescription("Premu la butonon kaj komencu vian ludon!");
 
   buildOptionRows(course, bold);
 
@@ -107,6 +109,7 @@ QuizPage::QuizPage(QWidget* parent, platform::EventBoundary& boundary, QuizState
 
   resetButton = controls::make<QPushButton>(this, "Button1", QRect(8, 338, 170, 30));
   resetButton->setText("Purigu la rezultojn");
+  resetButton->setAccessibleDescription("Nuligas la rezultojn de la ludo.");
   hiddenMemo = controls::make<QPlainTextEdit>(this, "Memo1", QRect(200, 338, 100, 30));
   hiddenMemo->hide();
 
@@ -125,12 +128,34 @@ QuizPage::QuizPage(QWidget* parent, platform::EventBoundary& boundary, QuizState
   reviewButton->setText("Ripetu miajn erarojn");
   reviewButton->setAccessibleName("Ripetu miajn erarojn");
   connect(reviewButton, &QPushButton::clicked, this, &QuizPage::reviewAsked);
-  reviewControls = new ReviewControls(this, QRect(8, 56, 376, 240));
+  reviewScore = controls::make<QLabel>(this, "reviewScore", QRect(392, 142, 150, 40));
+  reviewScore->setWordWrap(true);
+  reviewScore->setAlignment(Qt::AlignCenter);
+  reviewScore->setFont(bold);
+  controls::setTextColor(reviewScore, colors::kNavy);
+  reviewScore->hide();
+  setTabOrder(newQuestionButton, reviewButton);  // the column of buttons under the die
+  reviewControls = new ReviewControls(this, boundary_, QRect(8, 56, 376, 240));
 }
 
-void QuizPage::showReviewOffer(bool possible, const QString& hint) {
-  reviewButton->setEnabled(possible);
+void QuizPage::showReviewOffer(int64_t left, const QString& hint) {
+  reviewButton->setEnabled(left > 0);
+  reviewButton->setText(left > 0 ? QString("Ripetu miajn erarojn (%1)").arg(left)
+                                 : QString("Ripetu miajn erarojn"));
+  reviewButton->setAccessibleDescription(hint);
   reviewButton->setToolTip(hint);
+}
+
+QString QuizPage::reviewSentence() const {
+  return platform::toQt(courseLiteral("Ripeto: ")) +
+         QString("%1 el %2 ").arg(reviewRight_).arg(reviewAsked_) +
+         platform::toQt(courseLiteral(reviewAsked_ == 1 ? "ĝusta" : "ĝustaj"));
+}
+
+void QuizPage::tellReviewDone(const QString& told) {
+  reviewScore->setText(reviewSentence() + ". " + told);
+  reviewScore->show();
+  controls::announce(this, told);
 }
 
 void QuizPage::buildOptionRows(const QFont& course, const QFont& bold) {
@@ -163,16 +188,25 @@ void QuizPage::buildScoreLine(const QFont& bold) {
     x += w;
     return l;
   };
-  part("Label126", "Jen viaj rezultoj", 124, colors::kNavy);
+  scoreHead_ = part("Label126", "Jen viaj rezultoj", 124, colors::kNavy);
   rightCount = part("RxLabel10", "000", 36, colors::kDeepRed);
-  part("Label127", "en", 20, colors::kNavy);
+  QLabel* in = part("Label127", "en", 20, colors::kNavy);
   roundCount = part("RxLabel11", "000", 40, colors::kDeepRed);
-  part("Label128", "(", 10, colors::kNavy);
+  QLabel* open = part("Label128", "(", 10, colors::kNavy);
   percentage = part("Label129", "0.00", 44, colors::kDeepRed);
   percentage->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  part("Label130", " %)", 26, colors::kNavy);
+  QLabel* close = part("Label130", " %)", 26, colors::kNavy);
   rightCount->setAlignment(Qt::AlignCenter);
   roundCount->setAlignment(Qt::AlignCenter);
+  // A screen reader reads the line as one sentence, from its first part; the other parts
+  // have nothing more to say.
+  for (QLabel* rest : {rightCount, in, roundCount, open, percentage, close})
+    rest->setAccessibleName(" ");
+  nameScore();
+}
+
+void QuizPage::nameScore() {
+  scoreHead_->setAccessibleName(scoreSentence());
 }
 
 void QuizPage::onNewRound() {
@@ -182,7 +216,8 @@ void QuizPage::onNewRound() {
   emit roundDrawn(round);
 }
 
-void QuizPage::showRound(const QuizRound& round) {
+void QuizPage::showRound(const QuizRound& round, Round kind) {
+  round_ = kind;
   reviewControls->closeWritten();
   wrongSign->hide();
   rightSign->hide();
@@ -196,7 +231,7 @@ void QuizPage::showRound(const QuizRound& round) {
   nameAnswers();
   answerGroup->setEnabled(true);
   answerGroup->clearSelection();
-  ++state_.RoundCount;
+  if (kind == Round::New) ++state_.RoundCount;
   for (QLabel* l : reveals) l->hide();
   controls::announce(this, prompt->text());
 }
@@ -240,18 +275,29 @@ void QuizPage::onAnswerChosen() {
   const QString point = QLocale().decimalPoint();
   const AnswerScore score = scoreAnswer(state_, answerGroup->itemIndex() + 1,
                                         point.isEmpty() ? '.' : point.at(0).toLatin1());
-  state_.CorrectCount = score.correctCount;
-  state_.RoundCount = score.roundCount;
+  QString tally;
+  if (round_ == Round::New) {
+    state_.CorrectCount = score.correctCount;
+    state_.RoundCount = score.roundCount;
+    rightCount->setText(QString::number(state_.CorrectCount));
+    roundCount->setText(QString::number(state_.RoundCount));
+    percentage->setText(QString::fromStdString(score.scoreText));
+    nameScore();
+    tally = scoreSentence();
+  } else {
+    ++reviewAsked_;
+    reviewRight_ += score.right ? 1 : 0;
+    reviewScore->setText(reviewSentence());
+    reviewScore->show();
+    tally = reviewSentence();
+  }
   (score.right ? rightSign : wrongSign)->show();
-  rightCount->setText(QString::number(state_.CorrectCount));
-  roundCount->setText(QString::number(state_.RoundCount));
-  percentage->setText(QString::fromStdString(score.scoreText));
   die->setFocus();
   answerGroup->setEnabled(false);
   for (QLabel* l : reveals) l->show();
   controls::announce(
       this, (score.right ? QString("Tre bone!") : platform::toQt(courseLiteral("Ne ĝuste!"))) +
-                " " + scoreSentence());
+                " " + tally);
   emit answerChosen(score.right);
 }
 
@@ -262,6 +308,7 @@ void QuizPage::onResetScore() {
   roundCount->setText("0");
   wrongSign->hide();
   rightSign->hide();
+  nameScore();
 }
 
 }  // namespace quiz

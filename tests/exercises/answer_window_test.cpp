@@ -6,7 +6,9 @@
 #include "app/progress_view.h"
 #include "controls/announcer.h"
 #include "exercises/exercises_page.h"
+#include "platform/qt_text.h"
 #include "progress/drill_grades.h"
+#include "speech/sound_status.h"
 #include "support/window_fixture.h"
 
 using namespace testing_support;
@@ -50,14 +52,19 @@ struct Drill {
   QString verdict() const { return answer->verdict->isHidden() ? "" : answer->verdict->text(); }
 };
 
-// Every name, description and value the accessibility tree offers under `root`, but
-// `skip`'s.
-QStringList accessibleTexts(QAccessibleInterface* root, const QObject* skip) {
+// One sentence in lesson 1, one in lesson 2.
+void writeDictationLessons() {
+  writeFile("leciono.txt", course({"*0101", "-x-Unua", "  La hundo estas granda. — O cão é grande.",
+                                   "@", "*0201", "-x-Dua", "  La katoj dormas hodiaŭ. — x", "@"}));
+}
+
+// Every name, description and value the accessibility tree offers under `root`.
+QStringList accessibleTexts(QAccessibleInterface* root) {
   QStringList out;
-  if (!root || root->object() == skip) return out;
+  if (!root) return out;
   for (auto t : {QAccessible::Name, QAccessible::Description, QAccessible::Value})
     out << root->text(t);
-  for (int i = 0; i < root->childCount(); ++i) out << accessibleTexts(root->child(i), skip);
+  for (int i = 0; i < root->childCount(); ++i) out << accessibleTexts(root->child(i));
   return out;
 }
 
@@ -142,8 +149,7 @@ class AnswerWindowTest : public QObject {
     const QString answer = u("Mi vidas la hundon");
     auto exposed = [&] {
       QAccessibleInterface* root = QAccessible::queryAccessibleInterface(d.f.form.get());
-      // The answer field itself holds the answer, white on white, as it always has.
-      for (const QString& t : accessibleTexts(root, d.page->answerField))
+      for (const QString& t : accessibleTexts(root))
         if (t.contains(answer, Qt::CaseInsensitive)) return true;
       const controls::Announcer* notice = controls::announcerOf(d.f.form.get());
       return notice && notice->message().contains(answer, Qt::CaseInsensitive);
@@ -162,6 +168,7 @@ class AnswerWindowTest : public QObject {
     QVERIFY(d.page->answerRevealed());
     const controls::Announcer* notice = controls::announcerOf(d.f.form.get());
     QVERIFY(notice && notice->message().startsWith(u("Preskaŭ ĝuste: ")));
+    QVERIFY(exposed());  // answered: the answer is there for everyone
   }
 
   void lineNoRuleChecksIsSelfGraded() {
@@ -185,6 +192,46 @@ class AnswerWindowTest : public QObject {
     QTest::keyClick(d.answer->field, Qt::Key_Return);
     QCOMPARE(d.verdict(), u("Ĝuste!"));
     QVERIFY(d.grades.empty());
+  }
+
+  void dictationSpeaksASentenceAndChecksWhatIsWritten() {
+    Drill d;
+    writeDictationLessons();
+    d.page->lessonSelector->setCurrentIndex(0);
+    QTest::mouseClick(d.page->dictationButton, Qt::LeftButton);
+    const std::string sentence = "La hundo estas granda.";  // lesson 2 is not reached
+    QCOMPARE(d.f.speech.spoken(), std::vector<std::string>{sentence});
+    QVERIFY(!d.page->answerRevealed());
+    QTest::keyClick(d.answer->field, Qt::Key_F5);  // again
+    QCOMPARE(d.f.speech.spoken().size(), size_t(2));
+    d.write("la hundo estas grand");
+    QTest::keyClick(d.answer->field, Qt::Key_Return);
+    QVERIFY(d.page->answerRevealed());
+    QCOMPARE(d.page->answerField->text(), u(sentence.c_str()));
+    QCOMPARE(d.verdict(), u("Preskaŭ ĝuste"));
+    QVERIFY(d.answer->differences->text().contains("<u>"));
+    QVERIFY(d.grades.empty());  // no drill item
+    // Another set ends the round: the drill is back, F5 no longer the dictation's.
+    d.page->setSelector->setItemIndex(1);
+    d.page->setSelector->setItemIndex(0);
+    QVERIFY(!d.page->inDictation());
+    QCOMPARE(d.page->questionField->text(), u("Traduza: Eu vejo o cão."));
+  }
+
+  void dictationWithoutSoundSaysWhy() {
+    Drill d;
+    writeDictationLessons();
+    d.f.speech.failWith = speech::Missing::VoiceData;
+    const QString why = platform::toQt(speech::noSoundMessage(speech::Missing::VoiceData));
+    QTest::mouseClick(d.page->dictationButton, Qt::LeftButton);
+    // Told once by the speech; the round ends and the drill's question is back.
+    QCOMPARE(d.f.platform.shown.size(), size_t(1));
+    QVERIFY(!d.page->inDictation());
+    QCOMPARE(d.page->questionField->text(), u("Traduza: Eu vejo o cão."));
+    QCOMPARE(d.page->dictationButton->toolTip(), why);
+    QTest::mouseClick(d.page->dictationButton, Qt::LeftButton);  // the button says why
+    QCOMPARE(d.f.platform.shown.size(), size_t(2));
+    QCOMPARE(d.f.speech.spoken().size(), size_t(1));
   }
 
   void readingHidesTheField() {

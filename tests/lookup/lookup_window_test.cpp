@@ -80,6 +80,13 @@ void doubleClick(QPlainTextEdit* view, const char* word) {
   QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, pointOf(view, word));
 }
 
+// Shows kLessonPage and double-clicks `word` there; whether the pop-up opened.
+bool openOnLessonWord(WindowFixture& f, const char* word) {
+  showLessonPage(f);
+  doubleClick(f.form->lessons()->lessonView, word);
+  return QTest::qWaitFor([&f] { return f.form->wordLookupHooks()->popup()->isVisible(); });
+}
+
 // What the "Vortaro" tab shows, everything a search can change.
 struct DictionaryTab {
   int tab;
@@ -150,7 +157,7 @@ class LookupWindowTest : public QObject {
     QCOMPARE(popup->entryView->lines(), (std::vector<std::string>{"iri", c8("»»» (v.i.) ir")}));
   }
 
-  void closesWhenTheViewScrollsOrOnAClickElsewhere() {
+  void closesWhenTheViewScrollsByBarOrWheelOrOnAClickElsewhere() {
     WindowFixture f;
     showLessonPage(f, 40);
     auto* view = f.form->lessons()->lessonView;
@@ -159,6 +166,23 @@ class LookupWindowTest : public QObject {
     QTRY_VERIFY(popup->isVisible());
     view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
     QVERIFY(!popup->isVisible());
+
+    view->verticalScrollBar()->setValue(0);
+    doubleClick(view, "hundojn");
+    QTRY_VERIFY(popup->isVisible());
+    // Over the pop-up's own entries the wheel is theirs: it stays open.
+    const QPoint inside = popup->entryView->viewport()->rect().center();
+    QWheelEvent own(inside, popup->entryView->viewport()->mapToGlobal(inside), {}, {0, -120},
+                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(popup->entryView->viewport(), &own);
+    QVERIFY(popup->isVisible());
+    // Over the view: while a pop-up is open the toolkit hands every wheel turn to it.
+    const QPoint over = view->viewport()->mapToGlobal(view->viewport()->rect().center());
+    QWheelEvent turn(popup->mapFromGlobal(over), over, {}, {0, -120}, Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    QApplication::sendEvent(popup, &turn);
+    QVERIFY(!popup->isVisible());
+    QVERIFY(view->verticalScrollBar()->value() > 0);  // the turn scrolled the view
 
     view->verticalScrollBar()->setValue(0);
     doubleClick(view, "hundojn");
@@ -313,34 +337,10 @@ class LookupWindowTest : public QObject {
     }
   }
 
-  void theWheelScrollsTheViewAndClosesThePopup() {
-    WindowFixture f;
-    showLessonPage(f, 40);
-    auto* view = f.form->lessons()->lessonView;
-    auto* popup = popupOf(f);
-    doubleClick(view, "hundojn");
-    QTRY_VERIFY(popup->isVisible());
-    // Over the pop-up's own entries the wheel is theirs: it stays open.
-    const QPoint inside = popup->entryView->viewport()->rect().center();
-    QWheelEvent own(inside, popup->entryView->viewport()->mapToGlobal(inside), {}, {0, -120},
-                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(popup->entryView->viewport(), &own);
-    QVERIFY(popup->isVisible());
-    // Over the view: while a pop-up is open the toolkit hands every wheel turn to it.
-    const QPoint over = view->viewport()->mapToGlobal(view->viewport()->rect().center());
-    QWheelEvent turn(popup->mapFromGlobal(over), over, {}, {0, -120}, Qt::NoButton, Qt::NoModifier,
-                     Qt::NoScrollPhase, false);
-    QApplication::sendEvent(popup, &turn);
-    QVERIFY(!popup->isVisible());
-    QVERIFY(view->verticalScrollBar()->value() > 0);
-  }
-
   void aClickOnATabClosesThePopupAndSwitchesTheTab() {
     WindowFixture f;
-    showLessonPage(f);
+    QVERIFY(openOnLessonWord(f, "hundojn"));
     auto* popup = popupOf(f);
-    doubleClick(f.form->lessons()->lessonView, "hundojn");
-    QTRY_VERIFY(popup->isVisible());
     QTabBar* bar = f.form->tabs->tabBar();
     const QPoint tab = bar->mapTo(f.form.get(), bar->tabRect(4).center());
     QTest::mouseClick(f.form->windowHandle(), Qt::LeftButton, {}, tab);
@@ -350,10 +350,8 @@ class LookupWindowTest : public QObject {
 
   void aScreenReaderHearsTheEntry() {
     WindowFixture f;
-    showLessonPage(f);
+    QVERIFY(openOnLessonWord(f, "hundojn"));
     auto* popup = popupOf(f);
-    doubleClick(f.form->lessons()->lessonView, "hundojn");
-    QTRY_VERIFY(popup->isVisible());
     const controls::Announcer* notice = controls::announcerOf(f.form.get());
     QVERIFY(notice);
     QCOMPARE(notice->message(), popup->announcement());
