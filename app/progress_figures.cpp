@@ -4,11 +4,11 @@
 
 #include "exercises/exercise_file.h"
 #include "progress/drill_grades.h"
-#include "progress/progress_store.h"
 #include "progress/mistakes.h"
-#include "progress/store_overview.h"
+#include "progress/progress_store.h"
 #include "progress/review_progress.h"
 #include "progress/review_store.h"
+#include "progress/store_overview.h"
 #include "review/schedule.h"
 #include "text/data_file.h"
 #include "text/io_error.h"

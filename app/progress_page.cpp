@@ -9,13 +9,11 @@
 #include "controls/course_labels.h"
 #include "overview/progress_module.h"
 #include "platform/platform.h"
+#include "progress/review_store.h"
 #include "progress_figures.h"
-#include "progress/review_store.h"
-#include "text/course_text.h"
-#include "progress/review_store.h"
 #include "progress_view.h"
 #include "review_view.h"
-#include "review_view.h"
+#include "text/course_text.h"
 
 namespace app {
 

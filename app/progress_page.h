@@ -38,6 +38,8 @@ class ProgressPage : public QObject, public overview::ProgressActions {
   // Shows and raises the page, loading it first when it is not there yet.
   void open();
   void setModuleDir(QString dir) { moduleDir_ = std::move(dir); }
+  // Before the first opening: who answers the page's questions (tests answer for the learner).
+  void setDialogs(overview::ProgressDialogs* dialogs) { dialogs_ = dialogs; }
   // The page once loaded, else null.
   QWidget* window() const { return window_.get(); }
   bool loading() const { return loader_.joinable(); }

@@ -11,8 +11,8 @@
 #include "platform/qt_text.h"
 #include "progress/drill_grades.h"
 #include "progress/mistakes.h"
-#include "progress/store_overview.h"
 #include "progress/review_store.h"
+#include "progress/store_overview.h"
 #include "quiz/quiz_page.h"
 #include "quiz/review_draw.h"
 

@@ -76,8 +76,7 @@ std::string learnedSentence(const SpacedReview& s) {
 std::string writtenSentence(const WrittenAnswers& w) {
   if (w.right + w.nearly + w.wrong == 0) return "Ankoraŭ neniu respondita ekzerca demando.";
   return "Ekzercaj demandoj laŭ via lasta respondo: " + std::to_string(w.right) + " ĝustaj, " +
-         std::to_string(w.nearly) + " preskaŭ ĝustaj, " + std::to_string(w.wrong) +
-         " ne ĝustaj.";
+         std::to_string(w.nearly) + " preskaŭ ĝustaj, " + std::to_string(w.wrong) + " ne ĝustaj.";
 }
 
 std::string reviewWordsSentence(int64_t count) {

@@ -4,8 +4,8 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
-#include <QChartView>
 #include <QValueAxis>
+#include <algorithm>
 
 #include "figure_text.h"
 
@@ -15,47 +15,53 @@ namespace {
 
 const QColor kBar{0, 0, 128};  // the window's navy
 
-QChartView* barChart(const QString& name, const QStringList& categories, const QList<qreal>& values,
-                     qreal top, const QString& description) {
-  auto* set = new QBarSet(name);
-  set->append(values);
-  set->setColor(kBar);
-  set->setBorderColor(kBar);
-  auto* series = new QBarSeries;
-  series->append(set);
-  auto* chart = new QChart;
-  chart->addSeries(series);
-  chart->legend()->hide();
-  chart->setAnimationOptions(QChart::NoAnimation);
-  chart->setMargins(QMargins(2, 2, 2, 2));
-  chart->setBackgroundRoundness(0);
-  auto* x = new QBarCategoryAxis;
-  x->append(categories);
-  auto* y = new QValueAxis;
-  y->setRange(0, top);
-  y->setLabelFormat("%d");
-  // Whole numbers on the ticks: 0..11 in steps the height has room for.
-  y->setTickCount(top == kPagesPerLesson ? 12 : 5);
-  chart->addAxis(x, Qt::AlignBottom);
-  chart->addAxis(y, Qt::AlignLeft);
-  series->attachAxis(x);
-  series->attachAxis(y);
-  auto* view = new QChartView(chart);
-  view->setRenderHint(QPainter::Antialiasing);
-  view->setMinimumSize(320, top == kPagesPerLesson ? 300 : 180);
-  view->setAccessibleName(name);
-  view->setAccessibleDescription(description);
-  view->setToolTip(description);
-  return view;
-}
-
 QString lines(const QStringList& sentences) {
   return sentences.join('\n');
 }
 
 }  // namespace
 
-QWidget* lessonChart(const ProgressFigures& f) {
+BarChart::BarChart(const QString& name, QWidget* parent) : QChartView(parent) {
+  bars_ = new QBarSet(name);
+  bars_->setColor(kBar);
+  bars_->setBorderColor(kBar);
+  auto* series = new QBarSeries;
+  series->append(bars_);
+  auto* chart = new QChart;
+  chart->addSeries(series);
+  chart->legend()->hide();
+  chart->setAnimationOptions(QChart::NoAnimation);
+  chart->setMargins(QMargins(2, 2, 2, 2));
+  chart->setBackgroundRoundness(0);
+  x_ = new QBarCategoryAxis;
+  y_ = new QValueAxis;
+  y_->setLabelFormat("%d");
+  chart->addAxis(x_, Qt::AlignBottom);
+  chart->addAxis(y_, Qt::AlignLeft);
+  series->attachAxis(x_);
+  series->attachAxis(y_);
+  setChart(chart);
+  setRenderHint(QPainter::Antialiasing);
+  setAccessibleName(name);
+}
+
+void BarChart::show(const QStringList& categories, const QList<qreal>& values, qreal top,
+                    const QString& description) {
+  if (x_->categories() != categories) {
+    x_->clear();
+    x_->append(categories);
+  }
+  bars_->remove(0, bars_->count());
+  bars_->append(values);
+  y_->setRange(0, top);
+  // Whole numbers on the ticks: 0..11 one by one for the pages, five steps otherwise.
+  y_->setTickCount(top == kPagesPerLesson ? kPagesPerLesson + 1 : 5);
+  setMinimumSize(320, top == kPagesPerLesson ? 300 : 180);
+  setAccessibleDescription(description);
+  setToolTip(description);
+}
+
+void showLessons(BarChart& chart, const ProgressFigures& f) {
   QStringList categories, sentences;
   QList<qreal> values;
   for (int i = 0; i < kLessons; ++i) {
@@ -64,11 +70,10 @@ QWidget* lessonChart(const ProgressFigures& f) {
     values << lesson.pagesRead;
     sentences << QString::fromStdString(lessonSentence(i + 1, lesson));
   }
-  return barChart("Legitaj paĝoj por leciono", categories, values, kPagesPerLesson,
-                  lines(sentences));
+  chart.show(categories, values, kPagesPerLesson, lines(sentences));
 }
 
-QWidget* weekChart(const ProgressFigures& f) {
+void showWeeks(BarChart& chart, const ProgressFigures& f) {
   QStringList categories, sentences;
   QList<qreal> values;
   for (const auto& w : f.weeks) {
@@ -77,10 +82,10 @@ QWidget* weekChart(const ProgressFigures& f) {
     sentences << QString::fromStdString(weekSentence(w));
   }
   if (sentences.isEmpty()) sentences << "Ankoraŭ neniu respondo.";
-  return barChart("Ĝustaj respondoj por semajno (%)", categories, values, 100, lines(sentences));
+  chart.show(categories, values, 100, lines(sentences));
 }
 
-QWidget* dueChart(const SpacedReview& s) {
+void showDue(BarChart& chart, const SpacedReview& s) {
   QStringList categories{"hodiaŭ"};
   QList<qreal> values{static_cast<qreal>(s.dueToday)};
   qreal top = static_cast<qreal>(s.dueToday);
@@ -90,8 +95,7 @@ QWidget* dueChart(const SpacedReview& s) {
     values << n;
     top = std::max(top, n);
   }
-  return barChart("Ripetendaj vortoj por tago", categories, values, std::max<qreal>(top, 4),
-                  QString::fromStdString(dueSentence(s)));
+  chart.show(categories, values, std::max<qreal>(top, 4), QString::fromStdString(dueSentence(s)));
 }
 
 }  // namespace overview

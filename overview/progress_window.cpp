@@ -111,13 +111,17 @@ ProgressWindow::ProgressWindow(ProgressActions& actions, ProgressDialogs* dialog
                               4);
   lessonTable->setMinimumWidth(250);
   lessonRow->addWidget(lessonTable);
+  lessonChart_ = new BarChart("Legitaj paĝoj por leciono", lessonBox_);
+  lessonRow->addWidget(lessonChart_, 1);
   column->addWidget(lessonBox_);
 
   quizBox_ = new QGroupBox("Vortara Ludo", content);
   auto* quizColumn = new QVBoxLayout(quizBox_);
   quizSummary = sentence(quizBox_, "quizSummary");
   weekSummary = sentence(quizBox_, "weekSummary");
+  weekChart_ = new BarChart("Ĝustaj respondoj por semajno (%)", quizBox_);
   quizColumn->addWidget(quizSummary);
+  quizColumn->addWidget(weekChart_);
   quizColumn->addWidget(weekSummary);
   column->addWidget(quizBox_);
 
@@ -137,8 +141,10 @@ ProgressWindow::ProgressWindow(ProgressActions& actions, ProgressDialogs* dialog
   newCardsRow->addWidget(newCardsLabel);
   newCardsRow->addWidget(dailyNewCards);
   newCardsRow->addStretch();
+  dueChart_ = new BarChart("Ripetendaj vortoj por tago", spacedBox_);
   spacedColumn->addWidget(dueSummary);
   spacedColumn->addWidget(learnedSummary);
+  spacedColumn->addWidget(dueChart_);
   spacedColumn->addLayout(newCardsRow);
   column->addWidget(spacedBox_);
 
@@ -191,16 +197,6 @@ ProgressWindow::ProgressWindow(ProgressActions& actions, ProgressDialogs* dialog
 
 ProgressWindow::~ProgressWindow() = default;
 
-void ProgressWindow::replaceChart(QGroupBox* box, QWidget*& chart, QWidget* made) {
-  delete chart;
-  chart = made;
-  chart->setParent(box);
-  if (box == lessonBox_)
-    static_cast<QHBoxLayout*>(box->layout())->addWidget(chart, 1);
-  else
-    static_cast<QVBoxLayout*>(box->layout())->insertWidget(box == quizBox_ ? 1 : 2, chart);
-}
-
 void ProgressWindow::refresh() {
   figures_ = actions_.figures();
   for (int i = 0; i < kLessons; ++i) {
@@ -215,14 +211,14 @@ void ProgressWindow::refresh() {
       lessonTable->setItem(i, c, item);
     }
   }
-  replaceChart(lessonBox_, lessonChart_, lessonChart(figures_));
+  showLessons(*lessonChart_, figures_);
 
   quizSummary->setText(QString::fromStdString(quizSentence(figures_)));
   QStringList weeks;
   for (const auto& w : figures_.weeks) weeks << QString::fromStdString(weekSentence(w));
   weekSummary->setText(weeks.isEmpty() ? "Ankoraŭ neniu semajno kun respondoj." : weeks.join('\n'));
   weekSummary->setVisible(true);
-  replaceChart(quizBox_, weekChart_, weekChart(figures_));
+  showWeeks(*weekChart_, figures_);
 
   spacedBox_->setVisible(figures_.spaced.has_value());
   if (figures_.spaced) {
@@ -230,7 +226,7 @@ void ProgressWindow::refresh() {
     learnedSummary->setText(QString::fromStdString(learnedSentence(*figures_.spaced)));
     const QSignalBlocker quiet(dailyNewCards);
     dailyNewCards->setValue(figures_.spaced->dailyNewCards);
-    replaceChart(spacedBox_, dueChart_, dueChart(*figures_.spaced));
+    showDue(*dueChart_, *figures_.spaced);
   }
   writtenSummary->setText(QString::fromStdString(writtenSentence(figures_.written)));
   reviewSummary->setText(QString::fromStdString(reviewWordsSentence(figures_.wordsToReview)));

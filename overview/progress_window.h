@@ -16,6 +16,8 @@ class QVBoxLayout;
 
 namespace overview {
 
+class BarChart;
+
 class ProgressWindow : public QWidget {
  public:
   // `dialogs` null: the desktop's message boxes and file dialogs.
@@ -48,7 +50,6 @@ class ProgressWindow : public QWidget {
   void onStartOver();
   void onSaveCopy();
   void onRestore();
-  void replaceChart(QGroupBox* box, QWidget*& chart, QWidget* made);
 
   ProgressActions& actions_;
   std::unique_ptr<ProgressDialogs> ownDialogs_;
@@ -57,9 +58,9 @@ class ProgressWindow : public QWidget {
   QGroupBox* lessonBox_;
   QGroupBox* quizBox_;
   QGroupBox* spacedBox_;
-  QWidget* lessonChart_ = nullptr;
-  QWidget* weekChart_ = nullptr;
-  QWidget* dueChart_ = nullptr;
+  BarChart* lessonChart_;
+  BarChart* weekChart_;
+  BarChart* dueChart_;
 };
 
 }  // namespace overview

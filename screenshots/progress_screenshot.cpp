@@ -1,5 +1,6 @@
 // Writes a PNG of the progress page on sample figures: progress_screenshot OUT.png
 #include <QApplication>
+#include <QScrollArea>
 
 #include "overview/progress_window.h"
 
@@ -42,5 +43,10 @@ int main(int argc, char** argv) {
   overview::ProgressWindow window(actions, nullptr);
   window.show();
   QApplication::processEvents();
-  return window.grab().save(argc > 1 ? argv[1] : "progress.png") ? 0 : 1;
+  const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString("progress.png");
+  // The window as it opens, and the whole of what it scrolls through.
+  auto* scroll = window.findChild<QScrollArea*>();
+  QString whole = out;
+  whole.replace(".png", "-whole.png");
+  return window.grab().save(out) && scroll && scroll->widget()->grab().save(whole) ? 0 : 1;
 }

@@ -6,6 +6,7 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
+#include <filesystem>
 
 #include "app/info_page.h"
 #include "app/progress_page.h"
@@ -13,6 +14,7 @@
 #include "controls/spin_edit.h"
 #include "exercises/exercises_page.h"
 #include "lessons/lessons_page.h"
+#include "overview/progress_actions.h"
 #include "progress/drill_grades.h"
 #include "progress/review_store.h"
 #include "support/window_fixture.h"
@@ -20,6 +22,16 @@
 using namespace testing_support;
 
 namespace {
+
+class ScriptedDialogs : public overview::ProgressDialogs {
+ public:
+  QString file;
+  QStringList told;
+  bool confirm(QWidget*, const QString&) override { return true; }
+  QString saveFileName(QWidget*, const QString&) override { return file; }
+  QString openFileName(QWidget*) override { return file; }
+  void tell(QWidget*, const QString& message) override { told << message; }
+};
 
 QWidget* openedPage(app::MainWindow& form) {
   QWidget* page = nullptr;
@@ -77,8 +89,9 @@ class ProgressPageTest : public QObject {
     QCOMPARE(text("quizSummary"), u("Vortara Ludo: 3 rondoj, 2 ĝustaj respondoj (67 %)."));
     QVERIFY(text("weekSummary").endsWith(u(": 2 el 3 ĝustaj (67 %).")));
     QCOMPARE(text("reviewSummary"), u("Restas 1 vorto por ripeti."));
-    QCOMPARE(text("writtenSummary"),
-             u("Ekzercaj demandoj laŭ via lasta respondo: 0 ĝustaj, 1 preskaŭ ĝustaj, 0 ne ĝustaj."));
+    QCOMPARE(
+        text("writtenSummary"),
+        u("Ekzercaj demandoj laŭ via lasta respondo: 0 ĝustaj, 1 preskaŭ ĝustaj, 0 ne ĝustaj."));
     // The daily number of new review words is the store's.
     auto* newCards = page->findChild<QSpinBox*>("dailyNewCards");
     QCOMPARE(newCards->value(), progress::kDefaultNewCardsPerDay);
@@ -94,9 +107,46 @@ class ProgressPageTest : public QObject {
     QCOMPARE(table->item(0, 0)->text(), QString("7/11"));
   }
 
+  // "Komencu denove" moves the progress aside, a copy saved then taken back brings it back,
+  // and the tabs' marks follow each time.
+  void startOverSaveAndRestore() {
+    WindowFixture f;
+    ScriptedDialogs dialogs;
+    dialogs.file = QString::fromStdString((f.dir.path() / "kopio.sqlite").string());
+    f.form->progressPage().setModuleDir(TAVOKO_PROGRESS_MODULE_DIR);
+    f.form->progressPage().setDialogs(&dialogs);
+    auto* lessons = f.form->lessons();
+    lessons->lessonSelector->setCurrentIndex(1);
+    emit lessons->lessonSelector->activated(1);
+    for (int p = 1; p <= 10; ++p) lessons->pageSelector->stepUp();  // every page of lesson 1
+    QVERIFY(lessons->lessonSelector->itemData(1, lessons::kLessonDoneRole).toBool());
+    f.form->info->progressButton->click();
+    QWidget* page = openedPage(*f.form);
+    QVERIFY(page);
+    auto* table = page->findChild<QTableWidget*>("lessonTable");
+    auto click = [page](const char* name) { page->findChild<QPushButton*>(name)->click(); };
+
+    click("saveCopyButton");
+    QVERIFY(std::filesystem::exists(dialogs.file.toStdString()));
+    click("startOverButton");
+    QCOMPARE(table->item(0, 0)->text(), QString("0/11"));
+    QVERIFY(!lessons->lessonSelector->itemData(1, lessons::kLessonDoneRole).toBool());
+    int aside = 0;
+    for (const auto& e : std::filesystem::directory_iterator(f.dir.dataHome() / "tavoko"))
+      aside += e.path().filename().string().starts_with("progreso-") ? 1 : 0;
+    QCOMPARE(aside, 1);  // kept, never deleted
+
+    click("restoreButton");
+    QCOMPARE(table->item(0, 0)->text(), QString("11/11"));
+    QVERIFY(lessons->lessonSelector->itemData(1, lessons::kLessonDoneRole).toBool());
+    QCOMPARE(dialogs.told.size(), 3);  // each said what it did
+    QVERIFY(f.platform.shown.empty());
+  }
+
   void aMissingModuleIsToldAtEachRequest() {
     WindowFixture f;
-    f.form->progressPage().setModuleDir(QString::fromStdString(f.dir.path().string()));  // no module there
+    f.form->progressPage().setModuleDir(
+        QString::fromStdString(f.dir.path().string()));  // no module there
     f.form->info->progressButton->click();
     QTRY_COMPARE(f.platform.shown.size(), size_t{1});
     QVERIFY(f.platform.shown[0].text.find("Mia progreso") != std::string::npos);
