@@ -5,6 +5,7 @@
 
 #include "command_line.h"
 #include "platform/qt_platform.h"
+#include "platform/system.h"
 #include "progress/store_services.h"
 #include "run.h"
 #include "shipped_sums.h"
@@ -23,8 +24,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   // Qt's scale factor is read as the application object is made.
-  const std::filesystem::path scaleFile = app::scaleFile(
-      platform::progressDirectory(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")));
+  const std::filesystem::path scaleFile = app::scaleFile(platform::userProgressDirectory());
   const app::ScaleSetting saved = app::applySavedScale(scaleFile);
   // The toolkit sees only the program's name.
   int qtArgc = 1;
