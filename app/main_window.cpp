@@ -69,7 +69,7 @@ MainWindow::MainWindow(platform::Platform& platform,
   }
   tabs->setCurrentIndex(0);
   keys = new WindowKeys(this, tabs, boundary_);
-  keys->preparePage(info, {});
+  keys->preparePage(info, {info->aboutText, info->fontNotice});
   progressPage_ = new ProgressPage(platform, progress_, this);
   auto* progressKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this);
   progressKey->setContext(Qt::WindowShortcut);
@@ -217,8 +217,12 @@ std::vector<QWidget*> MainWindow::textViews(int tab) const {
       return lessons_->textViews();
     case kExercises:
       return exercises_->textViews();
+    case kCorrelatives:
+      return correlatives_->textViews();
     case kDictionary:
       return dictionary_->textViews();
+    case kQuiz:
+      return quiz_->textViews();
     case kTyping:
       return typing_->textViews();
     default:

@@ -63,6 +63,9 @@ class LessonsPage : public QWidget {
   void chooseLesson(int lesson);
   // The lesson first, then the page, as the learner would go there.
   void goTo(int lesson, int page);
+  // The entry of the lesson selector chosen (-1 for none), and the page number shown.
+  int chosenLesson() const { return lessonSelector->itemIndex(); }
+  int shownPage() const { return pageSelector->value(); }
   // How far each lesson (1-12) was read, from its pages seen (of 11): a tick for a lesson
   // whose every page was seen, "6/11" beside one partly read, and the same in words for
   // screen readers.
@@ -71,7 +74,7 @@ class LessonsPage : public QWidget {
   void showContinue(bool possible, const QString& hint);
   controls::ReadingPlaces readingPlaces() const { return {{lessonView}, {}}; }
   // The views whose text follows the window's text-size keys.
-  std::vector<QWidget*> textViews() const { return {lessonView}; }
+  std::vector<QWidget*> textViews() const { return {lessonTitle, lessonView}; }
 
   controls::ComboBox* lessonSelector;
   controls::SpinEdit* pageSelector;
