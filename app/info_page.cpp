@@ -128,11 +128,11 @@ const std::vector<std::string>& aboutLines() {
 const std::vector<std::string>& fontNoticeLines() {
   static const std::vector<std::string> lines = {
       courseLiteral("_____ Atenção _____ "),
-      courseLiteral("O Esperanto requer fontes especiais para apresentar sua escrita de uma forma "
-                    "normal. "),
-      courseLiteral(
-          "Para isto você deverá instalar, através do painel de controle do windows (fontes),"),
-      courseLiteral("As fontes true-type (.ttf) que acompanham os arquivos deste curso."),
+      courseLiteral("As seis letras próprias do Esperanto (ĉ ĝ ĥ ĵ ŝ ŭ) aparecem com as fontes "
+                    "já instaladas no sistema. "),
+      courseLiteral("Se alguma delas aparecer como um quadrado, instale o pacote de fontes "
+                    "fonts-dejavu-core"),
+      courseLiteral("(sudo apt install fonts-dejavu-core) e abra o curso de novo."),
   };
   return lines;
 }

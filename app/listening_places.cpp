@@ -6,43 +6,50 @@
 
 namespace app {
 
+namespace {
+
+void addListening(const controls::ReadingPlaces& places, speech::Pronunciation& p,
+                  platform::EventBoundary& boundary) {
+  for (auto* view : places.views) speech::addListening(view, p, boundary);
+  for (auto* field : places.fields) speech::addListening(field, p, boundary);
+}
+
+}  // namespace
+
 void MainWindow::addListeningPlaces(int tab) {
   speech::Pronunciation& p = *pronunciation_;
   switch (tab) {
     case kLessons:
-      return speech::addListening(lessons_->lessonView, p);
+      return addListening(lessons_->readingPlaces(), p, boundary_);
     case kExercises: {
-      speech::addListening(exercises_->readingView, p);
-      speech::addListening(exercises_->questionField, p);
+      addListening(exercises_->readingPlaces(), p, boundary_);
       // The drill's answer is heard only once it is shown, as it is read only then.
       const exercises::ExercisesPage* e = exercises_;
-      return speech::addListening(exercises_->answerField, p, [e] { return e->answerRevealed(); });
+      return speech::addListening(exercises_->answerPlace(), p, boundary_,
+                                  [e] { return e->answerRevealed(); });
     }
     case kDictionary:
-      for (auto* view :
-           {dictionary_->exactView, dictionary_->occurrenceView, dictionary_->portugueseView})
-        speech::addListening(view, p);
-      return;
+      return addListening(dictionary_->resultPlaces(), p, boundary_);
     case kQuiz: {
       const quiz::QuizPage* q = quiz_;
       auto word = [q] { return q->roundWord(); };
       speech::speakerButton(quiz_, "listenQuizWord", kQuizSpeakerGeometry,
-                            "Aŭskultu la vorton de la demando (F5)", word, p);
-      return speech::addListeningShortcut(quiz_, word, p);
+                            "Aŭskultu la vorton de la demando (F5)", word, p, boundary_);
+      return speech::addListeningShortcut(quiz_, word, p, boundary_);
     }
     case kTyping: {
-      controls::KeyTextPad* pad = typing_->pad;
-      speech::addListening(pad, p);
+      QPlainTextEdit* pad = typing_->readingPlaces().views.front();
+      speech::addListening(pad, p, boundary_);
       auto* button = speech::speakerButton(
-          typing_->clearButton->parentWidget(), "listenPad", kPadSpeakerGeometry,
+          typing_->topRow(), "listenPad", kPadSpeakerGeometry,
           "Aŭskultu la elektitan tekston, aŭ sen elekto la tutan tajpaĵon.",
           [pad] {
             const QTextCursor c = pad->textCursor();
             return c.hasSelection() ? speech::textToHear(pad)
                                     : platform::fromQt(pad->toPlainText());
           },
-          p);
-      return QWidget::setTabOrder(typing_->xSystemButton, button);  // last of the top row
+          p, boundary_);
+      return typing_->joinTopRow(button);  // last of the top row
     }
     default:
       return;

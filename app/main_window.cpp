@@ -1,10 +1,11 @@
 #include "main_window.h"
 
 #include <QEvent>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app_icon.h"
+#include "controls/focus_ring.h"
+#include "controls/tab_captions.h"
 #include "data_check.h"
 #include "dictionary/dictionary_page.h"
 #include "exercises/exercise_state.h"
@@ -14,6 +15,7 @@
 #include "lessons/lesson_keys.h"
 #include "lessons/lessons_page.h"
 #include "listening_places.h"
+#include "lookup/hunspell_checker.h"
 #include "lookup/word_hooks.h"
 #include "lookup/word_lookup.h"
 #include "platform/qt_text.h"
@@ -45,6 +47,8 @@ MainWindow::MainWindow(platform::Platform& platform,
   tabs->setDocumentMode(false);
   tabs->setUsesScrollButtons(false);
   tabs->setAccessibleName("Langetoj");
+  controls::keepTabCaptionsWhole(tabs);
+  new controls::FocusRing(this);  // owned by the window
 
   const char* names[] = {"TabSheet1", "Lecionoj",  "TabSheet3", "TabSheet2",
                          "TabSheet4", "TabSheet5", "TabSheet6"};
@@ -62,16 +66,22 @@ MainWindow::MainWindow(platform::Platform& platform,
     tabs->addTab(sheets_[i], captions[i]);
   }
   tabs->setCurrentIndex(0);
-  keys = new WindowKeys(this, tabs);
+  keys = new WindowKeys(this, tabs, boundary_);
   keys->preparePage(info, {});
   // The page is built before the handler runs, whatever the handler does.
-  connect(tabs, &QTabWidget::currentChanged, this, [this](int index) { buildPage(index); });
+  platform::connectHandler(tabs, &QTabWidget::currentChanged, boundary_,
+                           [this](int index) { buildPage(index); });
   platform::connectHandler(tabs, &QTabWidget::currentChanged, boundary_,
                            [this] { onTabChanged(); });
 
   wordLookup_ = std::make_unique<lookup::WordLookup>();
   lookupHooks_ = new lookup::WordLookupHooks(
-      this, boundary_, *wordLookup_, [this](const std::string& head) { openInDictionary(head); });
+      this, boundary_, *wordLookup_, [this](const std::string& head) { openInDictionary(head); },
+      [] {
+        // Read once for the program's life, however many windows ask.
+        static const auto portuguese = lookup::loadPortugueseSpelling();
+        return portuguese;
+      });
 }
 
 MainWindow::~MainWindow() = default;
@@ -130,6 +140,7 @@ void MainWindow::buildPage(int tab) {
     case kExercises:
       page = exercises_ = new exercises::ExercisesPage(sheet, boundary_, platform_,
                                                        state_.exercises, state_.sharedFile);
+      exercises_->drillAnswer->field->setOnKeyPress(keyPress);
       break;
     case kCorrelatives:
       page = correlatives_ = new lessons::CorrelativesPage(sheet, boundary_);
@@ -150,46 +161,52 @@ void MainWindow::buildPage(int tab) {
   keys->preparePage(page, textViews(tab));
   if (created_) applyStartUp(tab);
   // The progress only adds to a page, after it shows what the create handler left.
-  if (tab == kLessons) progress_.attachLessons(lessons_, state_.lessons);
-  if (tab == kExercises) progress_.attachExercises(exercises_, state_.exercises);
+  if (tab == kLessons) progress_.attachLessons(lessons_);
+  if (tab == kExercises) progress_.attachExercises(exercises_);
   if (tab == kQuiz) progress_.attachQuiz(quiz_);
   sheet->layout()->addWidget(page);
   page->show();
 }
 
 void MainWindow::attachWordLookup(int tab) {
-  // The views a learner reads Esperanto in; not the drill's answer, hidden until shown.
+  // The places a learner reads Esperanto in, and the drill's answer once it is revealed;
+  // not the dictionary's own results.
+  controls::ReadingPlaces places;
   switch (tab) {
     case kLessons:
-      return lookupHooks_->attach(lessons_->lessonView);
+      places = lessons_->readingPlaces();
+      break;
     case kExercises:
-      lookupHooks_->attach(exercises_->readingView);
-      return lookupHooks_->attach(exercises_->questionField);
+      places = exercises_->readingPlaces();
+      // The answer only once it is revealed: never a look-up that gives it away.
+      lookupHooks_->attach(exercises_->answerField,
+                           [page = exercises_] { return page->answerRevealed(); });
+      break;
     case kTyping:
-      return lookupHooks_->attach(typing_->pad);
+      places = typing_->readingPlaces();
+      break;
     default:
       return;
   }
+  for (auto* view : places.views) lookupHooks_->attach(view);
+  for (auto* field : places.fields) lookupHooks_->attach(field);
 }
 
 void MainWindow::openInDictionary(const std::string& head) {
   tabs->setCurrentIndex(kDictionary);
-  dictionary::DictionaryPage* page = dictionary();
-  page->languageGroup->setItemIndex(0);  // the head is Esperanto
-  page->searchField->setText(platform::toQt(head));
-  page->searchButton->click();
+  dictionary()->searchFor(head);
 }
 
 std::vector<QWidget*> MainWindow::textViews(int tab) const {
   switch (tab) {
     case kLessons:
-      return {lessons_->lessonView};
+      return lessons_->textViews();
     case kExercises:
-      return {exercises_->readingView};
+      return exercises_->textViews();
     case kDictionary:
-      return {dictionary_->exactView, dictionary_->occurrenceView, dictionary_->portugueseView};
+      return dictionary_->textViews();
     case kTyping:
-      return {typing_->pad};
+      return typing_->textViews();
     default:
       return {};
   }
@@ -216,7 +233,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::buildNextPageLater() {
-  QTimer::singleShot(0, this, [this] {
+  platform::runLater(this, boundary_, [this] {
     for (int tab = kLessons; tab <= kTyping; ++tab) {
       if (pageBuilt(tab)) continue;
       buildPage(tab);

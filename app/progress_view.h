@@ -1,25 +1,27 @@
 #pragma once
 // What the learner sees of the progress: "Daŭrigu" on the lesson tab, the marks of what is
 // done in the lesson and set selectors, and "Ripetu miajn erarojn" on the quiz tab. It
-// listens to the pages' own handlers and records what they showed; the pages know nothing
-// of the store.
-#include <QIcon>
-#include <QPushButton>
+// listens to the pages' signals, records what they showed, and hands each page what it is
+// to show; the pages know nothing of the store.
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "platform/event_boundary.h"
 #include "platform/platform.h"
 #include "progress/progress_store.h"
 #include "progress/reading_place.h"
+#include "review_view.h"
+#include "text/word_key.h"
+
+class QObject;
 
 namespace lessons {
 class LessonsPage;
-struct LessonState;
 }  // namespace lessons
 namespace exercises {
 class ExercisesPage;
-struct ExerciseState;
+enum class Grade;
 }  // namespace exercises
 namespace quiz {
 class QuizPage;
@@ -28,12 +30,6 @@ struct QuizRound;
 
 namespace app {
 
-// Item data of a lesson selector entry whose every page was seen (which also shows a tick);
-// a property of a set selector button: "opened", "done" (a drill with every answer
-// revealed), or empty, shown in the number's colour.
-inline constexpr int kLessonDoneRole = Qt::UserRole + 1;
-inline constexpr const char* kSetMarkProperty = "progressMark";
-
 class ProgressView {
  public:
   // Without services the program runs without the store: the new controls stay disabled.
@@ -41,27 +37,30 @@ class ProgressView {
                std::optional<progress::StoreServices> services, QObject* owner);
   ~ProgressView();
 
-  void attachLessons(lessons::LessonsPage* page, lessons::LessonState& state);
-  void attachExercises(exercises::ExercisesPage* page, exercises::ExerciseState& state);
+  void attachLessons(lessons::LessonsPage* page);
+  void attachExercises(exercises::ExercisesPage* page);
   void attachQuiz(quiz::QuizPage* page);
 
   // The store, opened at the first page that needs it; null when the run goes without.
   progress::ProgressStore* store();
-
-  // "Daŭrigu" and "Ripetu miajn erarojn" once their pages exist.
-  QPushButton* continueButton = nullptr;
-  QPushButton* reviewButton = nullptr;
-
-  void onContinue();
-  void onReview();
+  // The spaced review on the quiz tab, once that tab exists.
+  ReviewView* review() { return review_.get(); }
 
  private:
-  // The round's question is the quiz page's round word, which every round shown sets.
+  // The word the round shown asks, as the dictionary holds it.
   struct Asked {
-    int line = 0;
+    text::WordKey word;
     bool review = false;
   };
-  void roundStarted(const quiz::QuizRound& round, bool review);
+  void onPageShown(const std::string& pageKey);
+  void onContinue();
+  void onSetShown(int lesson, int set, bool found, int drillQuestions);
+  void onAnswerShown(int number);
+  void onAnswerGraded(const std::string& setKey, const std::string& question,
+                      exercises::Grade grade);
+  void onAnswerChosen(bool right);
+  void onReview();
+  void roundStarted(const text::WordKey& asked, bool review);
   void tell();
   void showContinue();
   void showLessonMarks();
@@ -74,14 +73,13 @@ class ProgressView {
   QObject* owner_;
   std::unique_ptr<progress::ProgressStore> store_;
   lessons::LessonsPage* lessons_ = nullptr;
-  lessons::LessonState* lessonState_ = nullptr;
   exercises::ExercisesPage* exercises_ = nullptr;
-  exercises::ExerciseState* exerciseState_ = nullptr;
   quiz::QuizPage* quiz_ = nullptr;
   progress::DrillReveals reveals_;
   std::optional<std::pair<int, int>> drill_;  // lesson and set of the drill shown
   Asked asked_;
-  QIcon doneIcon_;
+  std::function<int64_t()> clock_;  // the store's, for the review's days
+  std::unique_ptr<ReviewView> review_;
 };
 
 }  // namespace app

@@ -1,11 +1,15 @@
 #include "window_keys.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QRadioButton>
 #include <QShortcut>
 #include <algorithm>
 #include <cmath>
+
+#include "controls/context_menu.h"
+#include "lookup/word_hooks.h"
 
 namespace app {
 
@@ -13,11 +17,12 @@ namespace {
 const char* const kFirstFont = "tavokoFirstFont";
 }  // namespace
 
-WindowKeys::WindowKeys(QWidget* window, QTabWidget* tabs) : QObject(window), tabs_(tabs) {
-  auto bind = [window](const QKeySequence& keys, auto action) {
+WindowKeys::WindowKeys(QWidget* window, QTabWidget* tabs, platform::EventBoundary& boundary)
+    : QObject(window), tabs_(tabs) {
+  auto bind = [window, &boundary](const QKeySequence& keys, auto action) {
     auto* s = new QShortcut(keys, window);
     s->setContext(Qt::WindowShortcut);
-    QObject::connect(s, &QShortcut::activated, window, action);
+    platform::connectHandler(s, &QShortcut::activated, boundary, action);
   };
   auto step = [this](int by) {
     return [this, by] { tabs_->setCurrentIndex((tabs_->currentIndex() + by + 7) % 7); };
@@ -33,6 +38,13 @@ WindowKeys::WindowKeys(QWidget* window, QTabWidget* tabs) : QObject(window), tab
     bind(QKeySequence(keys), [this] { stepText(1); });
   bind(QKeySequence(Qt::CTRL | Qt::Key_Minus), [this] { stepText(-1); });
   bind(QKeySequence(Qt::CTRL | Qt::Key_0), [this] { resetText(); });
+  bind(QKeySequence(Qt::SHIFT | Qt::Key_F10), [] {
+    if (QWidget* focused = QApplication::focusWidget()) controls::openContextMenuAtCaret(focused);
+  });
+  bind(QKeySequence(Qt::CTRL | Qt::Key_D), [] {
+    if (QWidget* focused = QApplication::focusWidget())
+      controls::runMenuEntryAtCaret(focused, QString::fromUtf8(lookup::kMenuEntry));
+  });
 }
 
 void WindowKeys::preparePage(QWidget* page, const std::vector<QWidget*>& textViews) {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "progress/review_draw.h"
 #include "progress_data.h"
+#include "quiz/review_draw.h"
 
 namespace {
 
@@ -47,28 +47,24 @@ void BM_Store_DeepCheck(benchmark::State& state) {
 }
 
 // One answer: its own transaction, synced to the disk before it returns. Each of the
-// first 20 lines is answered with its own word, missed and then put right in a review, so
-// its misses come back to where they were for the benches after this one.
+// first 20 missed words is missed and then put right in a review, so its misses come back
+// to where they were for the benches after this one.
 void BM_Store_RecordAnswer(benchmark::State& state) {
   progress::ProgressStore store(bench::progressServices());
-  std::vector<std::string> words;
-  for (int line = 1; line <= 20; ++line) {
-    const auto asked = store.askedLine(line);
-    if (!asked) {
-      state.SkipWithError("a line without its answer");
-      return;
-    }
-    words.push_back(asked->word);
+  std::vector<text::WordKey> words;
+  for (const progress::AskedWord& a : store.reviewOrder(20)) words.push_back(a.word);
+  if (words.size() < 20) {
+    state.SkipWithError("fewer words than recorded");
+    return;
   }
   size_t n = 0;
   for (auto _ : state) {
-    const size_t at = n / 2 % words.size();
-    store.recordAnswer(static_cast<int>(at) + 1, words[at], n % 2 == 1, true);
+    store.recordAnswer(words[n / 2 % words.size()], n % 2 == 1, n % 2 == 1);
     ++n;
   }
 }
 
-// The asked line alone: the first of the review order.
+// The asked word alone: the first of the review order.
 void BM_Store_ReviewPick(benchmark::State& state) {
   progress::ProgressStore store(bench::progressServices());
   for (auto _ : state) benchmark::DoNotOptimize(store.reviewOrder(1));
@@ -80,7 +76,9 @@ void BM_Store_ReviewRound(benchmark::State& state) {
   progress::ProgressStore store(bench::progressServices());
   quiz::QuizRandom random(7);
   for (auto _ : state) {
-    auto round = progress::DrawReviewRound(store, random, dict);
+    auto round = quiz::DrawReviewRound(
+        [&store](size_t offset, size_t limit) { return store.missedWords(offset, limit); }, random,
+        dict);
     if (!round) state.SkipWithError("nothing to review");
     benchmark::DoNotOptimize(round);
   }

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QPushButton>
 #include <chrono>
 #include <filesystem>
 
@@ -74,7 +75,7 @@ void BM_Window_ReviewRound(benchmark::State& state) {
   auto* page = w.form->quiz();
   w.form->tabs->setCurrentIndex(5);
   QApplication::processEvents();
-  auto* review = w.form->progress().reviewButton;
+  auto* review = w.form->findChild<QPushButton*>("reviewButton");
   if (!review->isEnabled()) state.SkipWithError("nothing to review");
   for (auto _ : state) timed(state, [&] { review->click(); });
   benchmark::DoNotOptimize(page);

@@ -32,6 +32,11 @@ void ComboBox::selectItem(int index) {
   setCurrentIndex(index);
 }
 
+void ComboBox::chooseItem(int index) {
+  setCurrentIndex(index);
+  emit activated(index);
+}
+
 std::string ComboBox::courseText() const {
   return platform::fromQt(currentText());
 }

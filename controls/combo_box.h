@@ -17,6 +17,9 @@ class ComboBox : public QComboBox {
   int itemIndex() const { return index_; }
   // Program selection: no handler runs.
   void selectItem(int index);
+  // The learner's choice of an entry, made by the program: the handler runs unless the
+  // entry is chosen already.
+  void chooseItem(int index);
   void setOnChange(platform::Handler handler) { onChange_ = std::move(handler); }
   std::string courseText() const;
 

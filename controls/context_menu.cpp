@@ -1,8 +1,12 @@
 #include "context_menu.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace controls {
@@ -38,6 +42,34 @@ QMenu* buildContextMenu(QWidget* control, const QPoint& pos) {
     for (const MenuExtensionAt& extend : ext->all) extend(*menu, pos);
   }
   return menu;
+}
+
+QPoint caretPoint(QWidget* control) {
+  auto* area = qobject_cast<QAbstractScrollArea*>(control);
+  const QVariant caret = control->inputMethodQuery(Qt::ImCursorRectangle);
+  QPoint at = caret.isValid() && !caret.toRect().isNull() ? caret.toRect().center() : QPoint(8, 8);
+  at.setX(std::clamp(at.x(), 0, std::max(control->width() - 1, 0)));
+  at.setY(std::clamp(at.y(), 0, std::max(control->height() - 1, 0)));
+  return area ? area->viewport()->mapFrom(control, at) : at;
+}
+
+void openContextMenuAtCaret(QWidget* control) {
+  auto* area = qobject_cast<QAbstractScrollArea*>(control);
+  QWidget* receiver = area ? area->viewport() : control;
+  const QPoint at = caretPoint(control);
+  QContextMenuEvent event(QContextMenuEvent::Keyboard, at, receiver->mapToGlobal(at));
+  QApplication::sendEvent(receiver, &event);
+}
+
+bool runMenuEntryAtCaret(QWidget* control, const QString& caption) {
+  std::unique_ptr<QMenu> menu(buildContextMenu(control, caretPoint(control)));
+  for (QAction* action : menu->actions()) {
+    if (action->text() == caption && action->isEnabled()) {
+      action->trigger();
+      return true;
+    }
+  }
+  return false;
 }
 
 void extendContextMenu(QWidget* control, MenuExtension extension) {

@@ -20,4 +20,13 @@ void extendContextMenu(QWidget* control, MenuExtensionAt extension);
 // caller owns it.
 QMenu* buildContextMenu(QWidget* control, const QPoint& pos = {});
 
+// Where a menu opened from the keyboard stands: at the text cursor of an edit or view, in
+// the coordinates a menu position is given in; else inside the control, near its top left.
+QPoint caretPoint(QWidget* control);
+// Opens the control's context menu at caretPoint, as the Menu key does.
+void openContextMenuAtCaret(QWidget* control);
+// Runs the entry captioned `caption` of the menu the control would open at its caret;
+// false when the menu has none.
+bool runMenuEntryAtCaret(QWidget* control, const QString& caption);
+
 }  // namespace controls

@@ -13,7 +13,13 @@ LineView::LineView(QWidget* parent) : QPlainTextEdit(parent) {
   setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-  color_ = palette().color(QPalette::Text);
+  // Its lines carry colours of their own: the view paints its own base and first text
+  // colour too, white and black, whatever the desktop theme.
+  QPalette p = palette();
+  p.setColor(QPalette::Base, Qt::white);
+  p.setColor(QPalette::Text, Qt::black);
+  setPalette(p);
+  color_ = Qt::black;
   document()->setUndoRedoEnabled(false);
 }
 

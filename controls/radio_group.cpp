@@ -1,6 +1,7 @@
 #include "radio_group.h"
 
 #include <QButtonGroup>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QRadioButton>
@@ -62,18 +63,33 @@ void RadioGroup::selectItem(int index) {
 }
 
 bool RadioGroup::eventFilter(QObject* watched, QEvent* event) {
+  const auto at = std::find(buttons_.begin(), buttons_.end(), watched);
+  if (at == buttons_.end()) return false;
+  const int here = static_cast<int>(at - buttons_.begin());
+  if (event->type() == QEvent::FocusIn && index_ < 0 && here != 0) {
+    // With nothing chosen the group is entered at its first item, not at the one that
+    // last had the focus or the last choice.
+    const auto reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) {
+      buttons_.front()->setFocus(reason);
+      return true;
+    }
+    return false;
+  }
   if (event->type() != QEvent::KeyPress) return false;
   const int key = static_cast<QKeyEvent*>(event)->key();
+  if (!arrowsChoose_ && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+    setItemIndex(here);
+    return true;
+  }
   const int step = (key == Qt::Key_Down || key == Qt::Key_Right) ? 1
                    : (key == Qt::Key_Up || key == Qt::Key_Left)  ? -1
                                                                  : 0;
   if (step == 0) return false;
-  const auto at = std::find(buttons_.begin(), buttons_.end(), watched);
-  if (at == buttons_.end()) return false;
-  const int next = static_cast<int>(at - buttons_.begin()) + step;
+  const int next = here + step;
   if (next >= 0 && next < count()) {
-    buttons_[static_cast<size_t>(next)]->setFocus();
-    setItemIndex(next);
+    buttons_[static_cast<size_t>(next)]->setFocus(Qt::OtherFocusReason);
+    if (arrowsChoose_) setItemIndex(next);
   }
   return true;
 }

@@ -26,6 +26,9 @@ class RadioGroup : public QGroupBox {
   // Clears the selection without running the handler (a new quiz round).
   void clearSelection();
   void setOnClick(platform::Handler handler) { onClick_ = std::move(handler); }
+  // Whether the arrow keys choose the item they reach, as in most groups, or only move
+  // the focus while Space or Return chooses: for a group where a choice cannot be undone.
+  void setArrowsChoose(bool choose) { arrowsChoose_ = choose; }
   int count() const { return static_cast<int>(buttons_.size()); }
   QRadioButton* button(int index) const { return buttons_.at(static_cast<size_t>(index)); }
   void setItemFont(const QFont& font);
@@ -34,7 +37,8 @@ class RadioGroup : public QGroupBox {
   void alignRows(int firstCentre, int pitch);
 
  protected:
-  // The arrow keys move the selection, as in any radio group.
+  // The arrow keys move the selection, as in any radio group; with or without Ctrl or
+  // Shift, so that no modifier lets Qt's own roving choice through.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -43,6 +47,7 @@ class RadioGroup : public QGroupBox {
   std::vector<QRadioButton*> buttons_;
   QButtonGroup* group_;
   int index_ = -1;
+  bool arrowsChoose_ = true;
   platform::Handler onClick_;
 };
 

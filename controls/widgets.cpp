@@ -17,6 +17,7 @@ void setColors(QWidget* w, const QColor& background, const QColor& text) {
 
 void setTextColor(QWidget* w, const QColor& text) {
   QPalette p = w->palette();
+  p.setColor(QPalette::Base, colors::kWhite);
   p.setColor(QPalette::WindowText, text);
   p.setColor(QPalette::Text, text);
   p.setColor(QPalette::ButtonText, text);

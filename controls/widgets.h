@@ -22,10 +22,16 @@ inline const QColor kYellow{255, 255, 0};
 inline const QColor kWhite{255, 255, 255};
 inline const QColor kBlack{0, 0, 0};
 inline const QColor kBlue{0, 0, 255};
+// Red and teal a shade darker, where text and its ground must stand 4.5:1 apart (yellow
+// on red or teal, red on the pale pages).
+inline const QColor kDeepRed{200, 0, 0};
+inline const QColor kDeepTeal{0, 118, 118};
 }  // namespace colors
 
 // Sets a widget's background and text colours.
 void setColors(QWidget* w, const QColor& background, const QColor& text);
+// Sets the text colour; a view or field (anything painting a base) gets a white base with
+// it, so that the colour stays readable on a dark desktop theme.
 void setTextColor(QWidget* w, const QColor& text);
 // Captions and item texts only, so that indicators keep their own colours.
 void setCaptionColor(QWidget* w, const QColor& text);

@@ -67,7 +67,7 @@ class InertSpinButton : public QAbstractSpinBox {
 DictionaryPage::DictionaryPage(QWidget* parent, platform::EventBoundary& boundary,
                                const controls::KeyPressHandler& keyPress)
     : QWidget(parent), boundary_(boundary) {
-  auto* panel1 = controls::panel(this, "Panel1", QRect(0, 0, 549, 390), colors::kTeal);
+  auto* panel1 = controls::panel(this, "Panel1", QRect(0, 0, 549, 390), colors::kDeepTeal);
   const QFont course = controls::font(FontFace::Course, 9);
   const QFont bold = controls::font(FontFace::Course, 9, true);
 
@@ -76,7 +76,8 @@ DictionaryPage::DictionaryPage(QWidget* parent, platform::EventBoundary& boundar
   searchField->setFont(controls::font(FontFace::Course, 10));
   searchField->setOnKeyPress(keyPress);
   searchField->setAccessibleName("Vortelemento");
-  typing::addXSystemEntry(searchField);
+  typing::addXSystemEntry(searchField, boundary_,
+                          [this] { return languageGroup->itemIndex() == 0; });
 
   auto* spin = controls::make<InertSpinButton>(panel1, "RxSpinButton1", QRect(186, 22, 18, 26));
   spin->setAccessibleName("Butono supren-malsupren");
@@ -135,6 +136,12 @@ void DictionaryPage::convertSearchText() {
   const QString typed = searchField->text();
   const QString converted = platform::toQt(text::fromXSystem(platform::fromQt(typed)));
   if (converted != typed) searchField->setText(converted);
+}
+
+void DictionaryPage::searchFor(const std::string& head) {
+  languageGroup->setItemIndex(0);  // the head is Esperanto
+  searchField->setText(platform::toQt(head));
+  searchButton->click();
 }
 
 void DictionaryPage::onSearch() {

@@ -8,8 +8,22 @@ namespace dictionary {
 
 namespace {
 
+// The ASCII capitals and the six Esperanto ones: a capitalised Esperanto word ("Ĉambro",
+// "ĈAMBRO" from "CXAMBRO") finds its head as "Hundo" finds "hundo". Accented Latin
+// capitals stay as they are.
 inline char foldChar(char c) {
-  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
+  switch (static_cast<unsigned char>(c)) {
+    case 0xC6:  // Ĉ
+    case 0xD8:  // Ĝ
+    case 0xDD:  // Ŭ
+    case 0xDE:  // Ŝ
+      return static_cast<char>(c + 0x20);
+    case 0xA6:  // Ĥ
+    case 0xAC:  // Ĵ
+      return static_cast<char>(c + 0x10);
+    default:
+      return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
+  }
 }
 
 // Whether the L bytes of `line` from 1-based `at` fold to `folded`. A window that would
@@ -40,14 +54,14 @@ const std::string& separatorLine() {
   return line;
 }
 
-std::string foldAscii(std::string s) {
+std::string foldCase(std::string s) {
   for (char& c : s) c = foldChar(c);
   return s;
 }
 
 std::vector<SearchEntry> FindExactMatches(const std::string& searchText, MarkerPositions& markers,
                                           const std::string& fileName) {
-  const std::string folded = foldAscii(searchText);
+  const std::string folded = foldCase(searchText);
   std::vector<SearchEntry> entries;
   text::DataFile file(fileName);
   std::string line;
@@ -62,7 +76,7 @@ std::vector<SearchEntry> FindExactMatches(const std::string& searchText, MarkerP
 
 std::vector<SearchEntry> FindOccurrences(const std::string& searchText, Language language,
                                          MarkerPositions& markers, const std::string& fileName) {
-  const std::string folded = foldAscii(searchText);
+  const std::string folded = foldCase(searchText);
   const auto L = static_cast<long long>(folded.size());
   const bool esperanto = language == Language::Esperanto;
   const TranslationStart start =

@@ -1,6 +1,7 @@
 #pragma once
 // The dictionary search: exact matches of a head, and every occurrence of a letter
-// combination inside the heads or inside the translations. Only ASCII A-Z fold.
+// combination inside the heads or inside the translations. ASCII A-Z and the Esperanto
+// capitals fold.
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@ std::vector<SearchEntry> FindOccurrences(const std::string& searchText, Language
                                          MarkerPositions& markers,
                                          const std::string& fileName = kDictionaryFileName);
 
-std::string foldAscii(std::string s);
+// Both sides of every comparison: ASCII A-Z and Ĉ Ĝ Ĥ Ĵ Ŝ Ŭ to their small letters.
+std::string foldCase(std::string s);
 
 }  // namespace dictionary

@@ -8,6 +8,8 @@ ViewResult resultFor(ResultView view, const std::vector<SearchEntry>& hits) {
     r.lines = {view == ResultView::Exact         ? "Ekzakta literkombino ne estis trovata"
                : view == ResultView::Occurrences ? "La literkombino ne estis trovata!"
                                                  : "Vortoj kun la literkombino ne estis trovataj!"};
+    // The count beside a not-found line is this search's, never the one before it.
+    if (view != ResultView::Exact) r.count = 0;
     return r;
   }
   for (const auto& entry : hits) r.lines.insert(r.lines.end(), entry.begin(), entry.end());

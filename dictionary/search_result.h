@@ -15,7 +15,7 @@ enum class ViewColour { Unchanged, Black, Blue, Maroon };
 struct ViewResult {
   std::vector<std::string> lines;
   ViewColour colour = ViewColour::Unchanged;
-  std::optional<size_t> count;  // the number shown beside the view; none: left as it is
+  std::optional<size_t> count;  // the number shown beside the view; none: it has none
 };
 
 ViewResult resultFor(ResultView view, const std::vector<SearchEntry>& hits);

@@ -309,11 +309,21 @@ AnswerCheck checkAnswer(const AnswerKey& key, std::string_view written) {
   AnswerCheck best;
   if (!key.checkable) return best;
   best.answer = key.alternatives.front();
-  const std::vector<Word> writtenWords = wordsOf(text::fromXSystem(written));
-  if (writtenWords.empty()) return best;
+  const std::vector<Word> asTyped = wordsOf(written);
+  const std::vector<Word> converted = wordsOf(text::fromXSystem(written));
+  if (asTyped.empty()) return best;
   int bestRank = std::numeric_limits<int>::max();
   for (const std::string& alternative : key.alternatives) {
     const std::vector<Word> expected = wordsOf(alternative);
+    // A word is read in the x-system unless it stands in the answer as typed: Portuguese
+    // has "luxo" and "auxílio".
+    auto has = [&expected](const Word& w) {
+      return std::find(expected.begin(), expected.end(), w) != expected.end();
+    };
+    std::vector<Word> writtenWords = converted;
+    for (size_t i = 0; i < writtenWords.size(); ++i) {
+      if (!has(converted[i]) && has(asTyped[i])) writtenWords[i] = asTyped[i];
+    }
     const Alignment a = align(expected, writtenWords);
     const Verdict v = verdictOf(a, expected.size());
     const int rank = static_cast<int>(v) * 10000 + a.cost;

@@ -1,5 +1,7 @@
 #include "exercises_page.h"
 
+#include <QRadioButton>
+
 #include "controls/widgets.h"
 #include "platform/qt_text.h"
 
@@ -93,6 +95,49 @@ ExercisesPage::ExercisesPage(QWidget* parent, platform::EventBoundary& boundary,
                            [this] { onNextQuestion(); });
   platform::connectHandler(answerButton, &QPushButton::clicked, boundary_,
                            [this] { onShowAnswer(); });
+  drillAnswer = std::make_unique<DrillAnswer>(panel4, boundary_);
+  drillAnswer->reveal = [this] { onShowAnswer(); };
+  drillAnswer->onGraded = [this](Grade grade) {
+    emit answerGraded(state_.ExerciseKey, state_.item(state_.DrillPos), grade);
+  };
+  connect(lessonSelector, &QComboBox::currentIndexChanged, this, &ExercisesPage::lessonShown);
+  connect(lessonSelector, &QComboBox::editTextChanged, this, &ExercisesPage::lessonShown);
+}
+
+int ExercisesPage::shownLesson() const {
+  return lessonSelector->itemIndex() + 1;
+}
+
+void ExercisesPage::showSetMarks(const std::vector<SetMark>& marks) {
+  // The ten numbers stand too close for a picture: the mark is the number's colour.
+  const QColor plain = setSelector->palette().color(QPalette::WindowText);
+  for (int i = 0; i < setSelector->count(); ++i) {
+    const SetMark m =
+        i < static_cast<int>(marks.size()) ? marks[static_cast<size_t>(i)] : SetMark::None;
+    QRadioButton* b = setSelector->button(i);
+    const bool done = m == SetMark::Done, opened = m == SetMark::Opened;
+    b->setProperty(kSetMarkProperty, done ? "done" : opened ? "opened" : "");
+    QPalette p = b->palette();
+    p.setColor(QPalette::WindowText, done     ? QColor(150, 240, 150)
+                                     : opened ? QColor(255, 255, 255)
+                                              : plain);
+    b->setPalette(p);
+    b->setAccessibleDescription(done ? "farita" : opened ? "malfermita" : "");
+  }
+}
+
+void ExercisesPage::announceSet(const std::vector<ExerciseBlock>& blocks) {
+  const bool drill = !blocks.empty() && blocks.back().drill;
+  emit setShown(shownLesson(), setSelector->itemIndex() + 1, !blocks.empty(),
+                drill ? state_.DrillCount : 0);
+}
+
+void ExercisesPage::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (!startUpUnseen_) return;
+  const std::vector<ExerciseBlock> blocks = std::move(*startUpUnseen_);
+  startUpUnseen_.reset();
+  announceSet(blocks);
 }
 
 std::vector<QWidget*> ExercisesPage::drillControls() const {
@@ -116,6 +161,7 @@ void ExercisesPage::showQuestion() {
   questionField->setText(platform::toQt(state_.item(state_.DrillPos)));
   setAnswerColor(colors::kWhite);
   answerField->setText(platform::toQt(state_.item(state_.DrillPos + 1)));
+  drillAnswer->ask(state_.item(state_.DrillPos + 1));
 }
 
 void ExercisesPage::onSetChosen() {
@@ -125,14 +171,21 @@ void ExercisesPage::onSetChosen() {
   const std::vector<ExerciseBlock> blocks =
       loadExerciseSet(state_, dataFile_, lessonSelector->itemIndex(), setSelector->itemIndex(),
                       [this] { readingView->clearLines(); });
+  startUpUnseen_.reset();
   showExerciseBlocks(blocks);
-  if (onSetShown) onSetShown(blocks);
+  announceSet(blocks);
 }
 
 void ExercisesPage::applyStartUp(const StartUp& startUp) {
   if (startUp.lessonChosen) lessonSelector->selectItem(0);
   if (startUp.setChosen) setSelector->selectItem(0);
-  if (startUp.blocks) showExerciseBlocks(*startUp.blocks);
+  if (!startUp.blocks) return;
+  showExerciseBlocks(*startUp.blocks);
+  if (isVisible()) {
+    announceSet(*startUp.blocks);
+  } else {
+    startUpUnseen_ = startUp.blocks;
+  }
 }
 
 void ExercisesPage::showExerciseBlocks(const std::vector<ExerciseBlock>& blocks) {
@@ -141,6 +194,7 @@ void ExercisesPage::showExerciseBlocks(const std::vector<ExerciseBlock>& blocks)
     if (block.title) controls::setCourseText(setHeading, *block.title);
     for (QWidget* w : drillControls()) w->setVisible(block.drill);
     readingView->setVisible(!block.drill);
+    drillAnswer->setVisible(block.drill);
     if (block.drill) {
       showQuestion();
     } else {
@@ -170,7 +224,8 @@ void ExercisesPage::onNextQuestion() {
 
 void ExercisesPage::onShowAnswer() {
   setAnswerColor(colors::kMaroon);
-  if (onAnswerShown) onAnswerShown();
+  drillAnswer->answerShown();
+  emit answerShown(state_.QuestionNumber);
 }
 
 }  // namespace exercises

@@ -4,13 +4,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "controls/combo_box.h"
 #include "controls/line_view.h"
 #include "controls/radio_group.h"
+#include "controls/reading_places.h"
+#include "drill_answer.h"
 #include "exercise_state.h"
 #include "platform/event_boundary.h"
 #include "platform/platform.h"
@@ -18,8 +20,16 @@
 
 namespace exercises {
 
+// A property of a set selector button: "opened", "done" (a drill with every answer
+// revealed), or empty, shown in the number's colour.
+inline constexpr const char* kSetMarkProperty = "progressMark";
+
 class ExercisesPage : public QWidget {
+  Q_OBJECT
+
  public:
+  enum class SetMark { None, Opened, Done };
+
   ExercisesPage(QWidget* parent, platform::EventBoundary& boundary, platform::Platform& platform,
                 ExerciseState& state, text::DataFile& dataFile);
 
@@ -43,10 +53,15 @@ class ExercisesPage : public QWidget {
   bool answerRevealed() const;
   std::vector<QWidget*> drillControls() const;
 
-  // Runs once a set the learner chose has been shown (with the blocks it found), and once
-  // the drill's answer has been revealed.
-  std::function<void(const std::vector<ExerciseBlock>& blocks)> onSetShown;
-  std::function<void()> onAnswerShown;
+  // The lesson the lesson selector shows (1-12), 0 when it shows none.
+  int shownLesson() const;
+  // The marks of the ten sets of the lesson shown.
+  void showSetMarks(const std::vector<SetMark>& marks);
+  controls::ReadingPlaces readingPlaces() const { return {{readingView}, {questionField}}; }
+  // The drill's answer, to be read only once revealed.
+  QLineEdit* answerPlace() const { return answerField; }
+  // The views whose text follows the window's text-size keys.
+  std::vector<QWidget*> textViews() const { return {readingView}; }
 
   controls::ComboBox* lessonSelector;
   controls::RadioGroup* setSelector;
@@ -59,8 +74,27 @@ class ExercisesPage : public QWidget {
   QPushButton* answerButton;
   QLabel* questionCaption;
   QLabel* answerCaption;
+  // The learner's written answer under the drill.
+  std::unique_ptr<DrillAnswer> drillAnswer;
+
+ signals:
+  // A set has been shown: one the learner chose, or the one the create handler loaded once
+  // the page is first seen. `found` when the set had any block; `drillQuestions` the
+  // questions of its drill, 0 for a reading.
+  void setShown(int lesson, int set, bool found, int drillQuestions);
+  // The drill's answer to question `number` has been revealed.
+  void answerShown(int number);
+  // The lesson selector shows another lesson, or none.
+  void lessonShown();
+  // The learner's answer to a drill question of set `setKey` ("*0102"), checked or graded
+  // before the answer was shown; once per question shown.
+  void answerGraded(const std::string& setKey, const std::string& question, Grade grade);
+
+ protected:
+  void showEvent(QShowEvent* event) override;
 
  private:
+  void announceSet(const std::vector<ExerciseBlock>& blocks);
   void showQuestion();
   void setAnswerColor(const QColor& c);
 
@@ -68,6 +102,8 @@ class ExercisesPage : public QWidget {
   platform::Platform& platform_;
   ExerciseState& state_;
   text::DataFile& dataFile_;
+  // What the create handler showed, until the page is first seen or a set is chosen.
+  std::optional<std::vector<ExerciseBlock>> startUpUnseen_;
 };
 
 }  // namespace exercises

@@ -21,7 +21,7 @@ std::vector<SearchEntry> modelExact(const std::vector<std::string>& lines,
   std::vector<SearchEntry> out;
   for (const auto& line : lines) {
     const DictionaryFields f = SplitDictionaryLine(line, TranslationStart::KeepBlank, true, m);
-    if (foldAscii(f.head) == folded) out.push_back({f.head, kArrows + f.middle + f.translation});
+    if (foldCase(f.head) == folded) out.push_back({f.head, kArrows + f.middle + f.translation});
   }
   return out;
 }
@@ -37,7 +37,7 @@ std::vector<SearchEntry> modelOccurrences(const std::vector<std::string>& lines,
   for (const auto& line : lines) {
     const DictionaryFields f = SplitDictionaryLine(
         line, eo ? TranslationStart::KeepBlank : TranslationStart::SkipBlank, false, m);
-    const std::string lower = foldAscii(line);
+    const std::string lower = foldCase(line);
     const auto len = static_cast<long long>(line.size());
     const long long first = eo ? 1 : m.hashAt;
     const long long last = eo ? m.percentAt - 1 - L : len + 1 - L;
@@ -64,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string searchText(input.substr(0, nl));
   const std::string& name = fuzz::writeScratch(input.substr(std::min(nl + 1, input.size())));
   const std::vector<std::string> lines = text::readAllLines(name);
-  const std::string folded = foldAscii(searchText);
+  const std::string folded = foldCase(searchText);
 
   // The Esperanto click: exact matches, then occurrences, on one marker state.
   MarkerPositions m, mm;

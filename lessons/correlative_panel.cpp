@@ -78,7 +78,7 @@ CorrelativePanel::CorrelativePanel(QWidget* parent, const CorrelativePanelSetup&
   const int x = left + groupWidth + 8;
   const int y = 8;
   labels_[0] = controls::label(this, s.labelNames[0], QRect(x, y, 38, 22), "", courseBold,
-                               colors::kRed, Qt::AlignRight | Qt::AlignVCenter);
+                               colors::kDeepRed, Qt::AlignRight | Qt::AlignVCenter);
   controls::label(this, "", QRect(x + 38, y, 12, 22), "+", courseBold, colors::kBlack,
                   Qt::AlignCenter);
   labels_[1] = controls::label(this, s.labelNames[1], QRect(x + 50, y, 26, 22), "", courseBold,
@@ -86,7 +86,7 @@ CorrelativePanel::CorrelativePanel(QWidget* parent, const CorrelativePanelSetup&
   controls::label(this, "", QRect(x + 76, y, 12, 22), "=", courseBold, colors::kBlack,
                   Qt::AlignCenter);
   labels_[2] = controls::label(this, s.labelNames[2], QRect(x + 88, y, 64, 22), "", courseBold,
-                               colors::kRed);
+                               colors::kDeepRed);
   auto* sign = controls::make<QLabel>(this, "", QRect(x + 152, y, 30, 22));
   sign->setText(s.meaningSign);
   sign->setFont(courseBold);

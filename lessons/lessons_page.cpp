@@ -1,7 +1,7 @@
 #include "lessons_page.h"
 
+#include <QPainter>
 #include <QScopedValueRollback>
-
 #include <QSignalBlocker>
 
 #include "controls/widgets.h"
@@ -25,6 +25,17 @@ std::vector<std::string> lessonEntries() {
   std::vector<std::string> items{"Informoj"};
   for (int i = 1; i <= 12; ++i) items.push_back("Leciono " + text::twoDigits(i));
   return items;
+}
+
+// A tick beside a lesson whose every page was seen.
+QIcon tickIcon() {
+  QPixmap pixmap(12, 12);
+  pixmap.fill(Qt::transparent);
+  QPainter p(&pixmap);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(QColor(0, 140, 60), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.drawPolyline(QPolygonF({QPointF(2, 6.5), QPointF(5, 9.5), QPointF(10, 2.5)}));
+  return QIcon(pixmap);
 }
 
 }  // namespace
@@ -56,7 +67,7 @@ LessonsPage::LessonsPage(QWidget* parent, platform::EventBoundary& boundary, Les
   lessonTitle->setReadOnly(true);
   lessonTitle->setFont(controls::font(FontFace::Course, 10, true));
   lessonTitle->setAlignment(Qt::AlignCenter);
-  controls::setColors(lessonTitle, colors::kRed, colors::kYellow);
+  controls::setColors(lessonTitle, colors::kDeepRed, colors::kYellow);
   lessonTitle->setAccessibleName("Titolo de la leciono");
   setTitle(lessonTitle, "TAVOKO");
 
@@ -91,6 +102,35 @@ LessonsPage::LessonsPage(QWidget* parent, platform::EventBoundary& boundary, Les
 
   lessonSelector->setOnChange(boundary_.handler([this] { onLessonChosen(); }));
   pageSelector->setOnChange(boundary_.handler([this] { onPageChanged(); }));
+
+  // In the free space of the top bar, right of the page selector.
+  continueButton = controls::make<QPushButton>(bar, "continueButton", QRect(440, 6, 100, 24));
+  continueButton->setText(QString::fromUtf8("Daŭrigu"));
+  continueButton->setAccessibleName(QString::fromUtf8("Daŭrigu de la lasta paĝo"));
+  connect(continueButton, &QPushButton::clicked, this, &LessonsPage::continueAsked);
+}
+
+void LessonsPage::chooseLesson(int lesson) {
+  lessonSelector->chooseItem(lesson);
+}
+
+void LessonsPage::goTo(int lesson, int page) {
+  chooseLesson(lesson);  // nothing runs when the lesson is chosen already
+  pageSelector->setValue(page);
+}
+
+void LessonsPage::showLessonsDone(const std::vector<bool>& done) {
+  if (doneIcon_.isNull()) doneIcon_ = tickIcon();
+  for (int lesson = 1; lesson <= static_cast<int>(done.size()); ++lesson) {
+    const bool mark = done[static_cast<size_t>(lesson - 1)];
+    lessonSelector->setItemIcon(lesson, mark ? doneIcon_ : QIcon());
+    lessonSelector->setItemData(lesson, mark, kLessonDoneRole);
+  }
+}
+
+void LessonsPage::showContinue(bool possible, const QString& hint) {
+  continueButton->setEnabled(possible);
+  continueButton->setToolTip(hint);
 }
 
 void LessonsPage::setTitle(QLineEdit* title, const std::string& course) {
@@ -105,12 +145,12 @@ void LessonsPage::onLessonChosen() {
   state_.LessonCode = LessonCode(lessonSelector->itemIndex());
   state_.PageKey = PageKey(state_.LessonCode, state_.PageCode);
   ShowLessonPage(lessonView, lessonTitle, state_.PageKey);
-  if (onPageShown) onPageShown();
+  emit pageShown(state_.PageKey);
 }
 
 void LessonsPage::onPageChanged() {
   ShowLessonPage(lessonView, lessonTitle, selectPage(state_, pageSelector->value()));
-  if (onPageShown && !choosingLesson_) onPageShown();
+  if (!choosingLesson_) emit pageShown(state_.PageKey);
 }
 
 void LessonsPage::onTabChanged() {

@@ -3,12 +3,14 @@
 // and the correlative panel that covers the view on three pages of lesson 6.
 #include <QFrame>
 #include <QLineEdit>
-#include <functional>
+#include <QPushButton>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "controls/combo_box.h"
 #include "controls/line_view.h"
+#include "controls/reading_places.h"
 #include "controls/spin_edit.h"
 #include "correlative_panel.h"
 #include "lesson_file.h"
@@ -17,7 +19,12 @@
 
 namespace lessons {
 
+// Item data of a lesson selector entry whose every page was seen (which also shows a tick).
+inline constexpr int kLessonDoneRole = Qt::UserRole + 1;
+
 class LessonsPage : public QWidget {
+  Q_OBJECT
+
  public:
   // What the create handler did to this page, recorded while the page may not exist yet.
   struct StartUp {
@@ -46,20 +53,37 @@ class LessonsPage : public QWidget {
   void applyStartUp(const StartUp& startUp);
   void setTitle(QLineEdit* title, const std::string& course);
 
-  // Runs once a page the learner chose has been shown: after the lesson selector's or the
-  // page selector's handler, never for the page shown on the way inside the former.
-  std::function<void()> onPageShown;
+  // Chooses a lesson as the learner picks it from the list: its handler runs unless the
+  // lesson is chosen already.
+  void chooseLesson(int lesson);
+  // The lesson first, then the page, as the learner would go there.
+  void goTo(int lesson, int page);
+  // The tick and the item data of each lesson (1-12) whose every page was seen.
+  void showLessonsDone(const std::vector<bool>& done);
+  // "Daŭrigu": whether there is a page to go back to, and what the button says of it.
+  void showContinue(bool possible, const QString& hint);
+  controls::ReadingPlaces readingPlaces() const { return {{lessonView}, {}}; }
+  // The views whose text follows the window's text-size keys.
+  std::vector<QWidget*> textViews() const { return {lessonView}; }
 
   controls::ComboBox* lessonSelector;
   controls::SpinEdit* pageSelector;
   QLineEdit* lessonTitle;
   controls::LineView* lessonView;
   CorrelativePanel* correlativePanel;
+  QPushButton* continueButton;
+
+ signals:
+  // A page the learner chose has been shown: after the lesson selector's or the page
+  // selector's handler, never for the page shown on the way inside the former.
+  void pageShown(const std::string& pageKey);
+  void continueAsked();
 
  private:
   platform::EventBoundary& boundary_;
   LessonState& state_;
   bool choosingLesson_ = false;
+  QIcon doneIcon_;
 };
 
 }  // namespace lessons

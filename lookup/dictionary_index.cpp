@@ -51,4 +51,10 @@ std::vector<LookupEntry> DictionaryIndex::entries(const std::string& foldedHead)
   return out;
 }
 
+bool DictionaryIndex::hasLabel(const std::string& foldedHead, std::string_view label) const {
+  for (const auto& e : entries(foldedHead))
+    if (text::trim(e.middle) == label) return true;
+  return false;
+}
+
 }  // namespace lookup

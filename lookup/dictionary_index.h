@@ -4,6 +4,7 @@
 // cut into fields only for the heads a look-up asks for.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -28,6 +29,8 @@ class DictionaryIndex {
   bool contains(const std::string& foldedHead) const { return byHead_.count(foldedHead) != 0; }
   // The lines of a head, in file order; none when the dictionary lacks it.
   std::vector<LookupEntry> entries(const std::string& foldedHead) const;
+  // Whether some line of the head carries the word-class label ("(interj.)").
+  bool hasLabel(const std::string& foldedHead, std::string_view label) const;
 
  private:
   struct Line {

@@ -1,35 +1,56 @@
 #include "lookup_popup.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTabBar>
+#include <QTextLayout>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <algorithm>
+#include <cmath>
 
+#include "controls/announcer.h"
 #include "controls/widgets.h"
 #include "platform/qt_text.h"
 
 namespace lookup {
 
 namespace {
-constexpr int kWidth = 300;
-constexpr int kHeight = 150;
+
+// The text area's limits: narrower lines keep the button readable, wider ones wrap, and
+// past the height the entries scroll.
+constexpr int kMinTextWidth = 180;
+constexpr int kMaxTextWidth = 420;
+constexpr int kMaxTextHeight = 280;
+constexpr int kGap = 2;  // between the word and the pop-up
+
+// What a screen reader says: the entries as one text, one entry after the other.
+QString spokenText(const std::vector<std::string>& lines) {
+  QStringList parts;
+  for (const auto& l : lines) parts << platform::toQt(l);
+  return parts.join(QStringLiteral("; "));
+}
+
 }  // namespace
 
 LookupPopup::LookupPopup(QWidget* parent, platform::EventBoundary& boundary, OpenHead openHead)
     : QFrame(parent, Qt::Popup), openHead_(std::move(openHead)) {
   setObjectName("lookupPopup");
   setFrameStyle(QFrame::Box | QFrame::Plain);
-  setFixedSize(kWidth, kHeight);
   setAccessibleName(QString::fromUtf8("Vorto en la vortaro"));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(4, 4, 4, 4);
   layout->setSpacing(4);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
 
   entryView = new controls::LineView(this);
   entryView->setObjectName("lookupEntries");
   entryView->setFont(controls::font(controls::FontFace::Course, 9));
   entryView->setTextColor(controls::colors::kMaroon);
+  entryView->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  entryView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   entryView->setAccessibleName(QString::fromUtf8("Trovitaj vortoj"));
   entryView->setToolTip(QString::fromUtf8("La vortoj, kiujn la vortaro havas por ĉi tiu vorto"));
   layout->addWidget(entryView);
@@ -43,21 +64,64 @@ LookupPopup::LookupPopup(QWidget* parent, platform::EventBoundary& boundary, Ope
   platform::connectHandler(openButton, &QPushButton::clicked, boundary, [this] { onOpen(); });
 }
 
-void LookupPopup::showResult(const LookupResult& result, const QPoint& globalPos,
+void LookupPopup::fitTo(const std::vector<std::string>& lines) {
+  const QFont font = entryView->font();
+  const QFontMetrics metrics(font);
+  int widest = 0;
+  for (const auto& l : lines)
+    widest = std::max(widest, metrics.horizontalAdvance(platform::toQt(l)));
+  // One pixel more for the caret at a line's end.
+  const int textWidth = std::clamp(widest + 1, kMinTextWidth, kMaxTextWidth);
+  // Laid out as the view lays its lines out, wrapped at that width.
+  qreal textHeight = 0;
+  QTextOption wrap;
+  wrap.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  for (const auto& l : lines) {
+    QTextLayout layout(platform::toQt(l), font);
+    layout.setTextOption(wrap);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+      line.setLineWidth(textWidth);
+      textHeight += line.height();
+    }
+    layout.endLayout();
+  }
+  const int margin = static_cast<int>(entryView->document()->documentMargin());
+  const int frame = 2 * entryView->frameWidth() + 2 * margin;
+  const int height = static_cast<int>(std::ceil(textHeight)) + 1;
+  const bool scrolls = height > kMaxTextHeight;
+  const int bar = scrolls ? entryView->verticalScrollBar()->sizeHint().width() : 0;
+  entryView->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  entryView->setFixedSize(textWidth + frame + bar, std::min(height, kMaxTextHeight) + frame);
+  adjustSize();
+}
+
+void LookupPopup::placeBy(const QRect& word) {
+  const QScreen* screen = QGuiApplication::screenAt(word.center());
+  if (!screen) screen = QGuiApplication::primaryScreen();
+  const QRect room = screen ? screen->availableGeometry() : QRect(word.topLeft(), size());
+  const int x =
+      std::clamp(word.left(), room.left(), std::max(room.left(), room.right() + 1 - width()));
+  int y = word.bottom() + 1 + kGap;
+  // Above the word when it does not fit below; below again if neither fits, at the top.
+  if (y + height() > room.bottom() + 1) {
+    const int above = word.top() - kGap - height();
+    y = above >= room.top() ? above : std::max(room.top(), room.bottom() + 1 - height());
+  }
+  move(x, y);
+}
+
+void LookupPopup::showResult(const LookupResult& result, const QRect& word,
                              QAbstractScrollArea* view) {
   head_ = result.entries.empty() ? std::string() : result.entries.front().head;
+  const std::vector<std::string> lines = popupLines(result);
   entryView->clearLines();
-  entryView->appendLines(popupLines(result));
+  entryView->appendLines(lines);
   entryView->moveCursor(QTextCursor::Start);
   openButton->setVisible(!head_.empty());
+  fitTo(lines);
+  placeBy(word);
 
-  QPoint at = globalPos;
-  if (const QScreen* screen = QGuiApplication::screenAt(globalPos)) {
-    const QRect room = screen->availableGeometry();
-    at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() - kWidth)));
-    at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() - kHeight)));
-  }
-  move(at);
   disconnect(scrolledDown_);
   disconnect(scrolledAcross_);
   if (view) {
@@ -66,17 +130,48 @@ void LookupPopup::showResult(const LookupResult& result, const QPoint& globalPos
     scrolledAcross_ =
         connect(view->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { hide(); });
   }
+  announcement_ = spokenText(lines);
+  entryView->setAccessibleDescription(announcement_);
+  setAccessibleDescription(announcement_);
   show();
   if (!head_.empty())
     openButton->setFocus(Qt::PopupFocusReason);
   else
     entryView->setFocus(Qt::PopupFocusReason);
+  // The focus lands on the button; what was found is said all the same.
+  if (parentWidget()) controls::announce(parentWidget(), announcement_);
 }
 
 void LookupPopup::hideEvent(QHideEvent* event) {
   disconnect(scrolledDown_);
   disconnect(scrolledAcross_);
   QFrame::hideEvent(event);
+}
+
+void LookupPopup::mousePressEvent(QMouseEvent* event) {
+  const QPoint global = event->globalPosition().toPoint();
+  if (rect().contains(event->position().toPoint())) return QFrame::mousePressEvent(event);
+  hide();
+  // A pop-up takes the click that closes it; a click on a tab is meant for the tab.
+  QWidget* under = QApplication::widgetAt(global);
+  if (auto* bar = qobject_cast<QTabBar*>(under)) {
+    const int tab = bar->tabAt(bar->mapFromGlobal(global));
+    if (tab >= 0 && bar->isTabEnabled(tab)) bar->setCurrentIndex(tab);
+  }
+}
+
+void LookupPopup::wheelEvent(QWheelEvent* event) {
+  // Inside, the entries scroll by themselves; outside, the wheel is the view's: it
+  // scrolls the view, and that closes the pop-up.
+  const QPoint global = event->globalPosition().toPoint();
+  if (rect().contains(event->position().toPoint())) return QFrame::wheelEvent(event);
+  hide();
+  QWidget* under = QApplication::widgetAt(global);
+  if (!under || under->window() == this) return;
+  QWheelEvent passed(under->mapFromGlobal(event->globalPosition()), event->globalPosition(),
+                     event->pixelDelta(), event->angleDelta(), event->buttons(), event->modifiers(),
+                     event->phase(), event->inverted(), event->source());
+  QApplication::sendEvent(under, &passed);
 }
 
 void LookupPopup::onOpen() {

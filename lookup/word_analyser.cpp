@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include <optional>
+
+#include "numeral_words.h"
+#include "text/x_system.h"
 #include "word_forms.h"
 
 namespace lookup {
@@ -177,24 +181,65 @@ bool peelAffixes(const Stem& stem, Answer& answer) {
   return found;
 }
 
-bool isEsperantoSpelling(const std::string& word) {
-  for (char c : word)
-    if (static_cast<unsigned char>(c) >= 0x80 &&
-        kEsperantoLetters.find(c) == std::string_view::npos)
-      return false;
-  return true;
+// Whether a head can stand with -n or -j after it: a noun, an adjective, a pronoun, a
+// correlative, or an adverb in -e that -n turns into a direction (kie, kien). Never
+// "je" or "se": "jen" and "sen" are words of their own.
+bool takesEnding(const std::string& head) {
+  const char last = head.back();
+  return last == 'o' || last == 'a' || last == 'u' || last == 'i' ||
+         (last == 'e' && head.size() > kMinRoot);
 }
 
-// "legante", "ridinte": an adverb of a participle is read as the verb, before any noun of
-// the same letters (leganto). Adjectives keep their own reading: "esperantaj" (esperanto).
-bool tryParticiple(const std::string& root, Answer& answer) {
-  for (std::string_view mark : {"ant", "int", "ont", "at", "it", "ot"}) {
-    if (root.size() < mark.size() + kMinRoot || !endsWith(root, mark)) continue;
-    if (!answer.tryHead(root.substr(0, root.size() - mark.size()) + "i")) continue;
-    answer.tryHead(affixHead("-", mark, "-"));
-    return true;
+struct Dictionary {
+  const HeadTest& isHead;
+  const LabelTest& hasLabel;
+  bool interjection(const std::string& head) const {
+    return hasLabel && hasLabel(head, "(interj.)");
   }
-  return false;
+  bool verb(const std::string& head) const {
+    return isHead(head) && (!hasLabel || hasLabel(head, "(v.t.)") || hasLabel(head, "(v.i.)"));
+  }
+};
+
+// Letters and pairs that Esperanto never writes, and a final m outside the correlatives'
+// -om: "senhoras", "Ontem", "ação" are Portuguese, whatever pieces they seem to hold.
+bool isEsperantoSpelling(const std::string& word) {
+  for (char c : word)
+    if ((static_cast<unsigned char>(c) >= 0x80 &&
+         kEsperantoLetters.find(c) == std::string_view::npos) ||
+        c == 'q' || c == 'w' || c == 'y')
+      return false;
+  for (std::string_view pair : {"nh", "lh", "qu", "ch"})
+    if (word.find(pair) != std::string::npos) return false;
+  return !(endsWith(word, "m") && !endsWith(word, "om"));
+}
+
+std::string joined(const std::vector<std::string>& parts) {
+  std::string out;
+  for (const auto& p : parts) out += (out.empty() ? "" : " + ") + p;
+  return out;
+}
+
+// "legata", "kaptita", "legante": a participle is the verb with its participle suffix,
+// before any noun of the same letters (kaptito, leganto).
+std::optional<Reading> participle(const Stem& stem, const Dictionary& d) {
+  const struct {
+    std::string_view mark;
+    const char* name;
+  } marks[] = {{"ant", "ativo presente"},  {"int", "ativo passado"},  {"ont", "ativo futuro"},
+               {"at", "passivo presente"}, {"it", "passivo passado"}, {"ot", "passivo futuro"}};
+  const std::string& root = stem.root;
+  for (const auto& m : marks) {
+    if (root.size() < m.mark.size() + kMinRoot || !endsWith(root, m.mark)) continue;
+    const std::string verb = root.substr(0, root.size() - m.mark.size()) + "i";
+    if (!d.verb(verb)) continue;
+    Reading r{{verb}, {}};
+    const std::string suffix = affixHead("-", m.mark, "-");
+    if (d.isHead(suffix)) r.heads.push_back(suffix);
+    r.note = joined({verb, suffix}) + ": partic\xEDpio " + m.name;  // particípio
+    return r;
+  }
+  return std::nullopt;
 }
 
 // An affix or an ending written alone: "mal-", "-ist-", "-es" lose their hyphens to the
@@ -203,6 +248,36 @@ bool tryAffix(const std::string& word, Answer& answer) {
   bool found = answer.tryHead(affixHead("", word, "-"));
   found = answer.tryHead(affixHead("-", word, "-")) || found;
   return answer.tryHead(affixHead("-", word, "")) || found;
+}
+
+// A numeral root before another word is the number: "trijara" is tri + jara, never tria.
+std::optional<Reading> numeralCompound(const Stem& stem, const HeadTest& isHead) {
+  const NumeralStart n = readNumeral(stem.root);
+  if (n.parts.empty() || stem.root.size() < n.length + kMinRoot) return std::nullopt;
+  for (const auto& p : n.parts)
+    if (!isHead(p)) return std::nullopt;
+  Answer tail(isHead);
+  if (!tail.tryRoot(stem.root.substr(n.length), stem.order, false)) return std::nullopt;
+  Reading r{n.parts, {}};
+  for (auto& h : tail.take()) {
+    r.note = numeralParts(n) + " + " + h;
+    r.heads.push_back(std::move(h));
+  }
+  return r;
+}
+
+// Nothing after the numeral roots but an ending or a numeral suffix: "dektri", "dekdua".
+std::optional<Reading> numeralWord(const std::string& word, const HeadTest& isHead) {
+  const NumeralStart n = readNumeral(word);
+  const std::optional<NumeralWord> w = readNumeralWord(n, std::string_view(word).substr(n.length));
+  if (!w) return std::nullopt;
+  // A number the dictionary has as one head ("dudek") is that head.
+  const std::string number = word.substr(0, n.length);
+  Reading r{isHead(number) ? std::vector<std::string>{number} : n.parts, w->note};
+  for (const auto& p : r.heads)
+    if (!isHead(p)) return std::nullopt;
+  if (!w->suffix.empty() && isHead(w->suffix)) r.heads.push_back(w->suffix);
+  return r;
 }
 
 // Two words joined, the first with or without its ending: "domhundo", "hundodomo". The
@@ -226,51 +301,133 @@ bool splitCompound(const Stem& stem, Answer& answer) {
   return false;
 }
 
-std::vector<std::string> analyseFolded(const std::string& word, const HeadTest& isHead) {
-  Answer answer(isHead);
-  // As written, then without the accusative -n and the plural -j ("kiujn", "vin").
-  // The first of these that is a head: "nun" is not "nu" with -n. A single letter left
-  // is an ending or a letter's name, never the word's head.
-  std::string bare = word;
-  if (answer.tryHead(bare)) return answer.take();
+std::vector<Reading> single(Answer& answer, std::string note = {}) {
+  if (answer.empty()) return {};
+  return {Reading{answer.take(), std::move(note)}};
+}
+
+// As written, and without the accusative -n and the plural -j ("kiujn", "vin"): the
+// first of these that is a head. A word that is a head and also a form of another head
+// ("helpon") has both readings, an inflected common word before an interjection; "nun"
+// is never "nu" with -n.
+std::optional<std::vector<Reading>> asWrittenOrInflected(const std::string& word,
+                                                         const Dictionary& d, std::string& bare) {
+  const bool whole = d.isHead(word);
+  bare = word;
+  std::vector<std::string> endings;
+  std::string inflected;
   for (char mark : {'n', 'j'}) {
     if (bare.empty() || bare.back() != mark) continue;
     bare.pop_back();
-    if (bare.size() >= kMinRoot && answer.tryHead(bare)) return answer.take();
+    endings.insert(endings.begin(), std::string("-") + mark);
+    // A single letter left is an ending or a letter's name, never the word's head.
+    if (bare.size() >= kMinRoot && d.isHead(bare)) {
+      inflected = bare;
+      break;
+    }
   }
+  if (!whole && inflected.empty()) return std::nullopt;
+  if (!whole) return std::vector<Reading>{{{inflected}, {}}};
+  const Reading asWritten{{word}, {}};
+  if (inflected.empty() || d.interjection(inflected) || !takesEnding(inflected))
+    return std::vector<Reading>{asWritten};
+  endings.insert(endings.begin(), inflected);
+  const Reading form{{inflected}, joined(endings)};
+  if (d.interjection(word)) return std::vector<Reading>{form, asWritten};
+  return std::vector<Reading>{asWritten, form};
+}
+
+std::vector<Reading> analyseFolded(const std::string& word, const Dictionary& d) {
+  std::string bare;
+  if (auto readings = asWrittenOrInflected(word, d, bare)) return *readings;
+  Answer answer(d.isHead);
   // Letters such as á or ç belong to Portuguese words: their endings are not ours.
-  if (tryAffix(word, answer) || !isEsperantoSpelling(word)) return answer.take();
+  if (tryAffix(word, answer) || !isEsperantoSpelling(word)) return single(answer);
 
   const Stem stem = splitEnding(word, bare);
   if (stem.root.empty()) {  // nothing but an ending: "-oj" or else its parts
     if (!answer.tryHead(affixHead("-", word, "")))
       for (const auto& e : stem.endings) answer.tryHead(e);
-    return answer.take();
+    return single(answer);
   }
-  if (stem.order == kAdverbOrder && tryParticiple(stem.root, answer)) return answer.take();
-  if (stem.root.size() >= kMinRoot && answer.tryRoot(stem.root, stem.order)) return answer.take();
+  if (auto n = numeralWord(word, d.isHead)) return {*n};
+  std::vector<Reading> out;
+  if (stem.order == kAdverbOrder || stem.order == kAdjectiveOrder) {
+    if (auto p = participle(stem, d)) out.push_back(*p);
+    if (!out.empty() && stem.order == kAdverbOrder) return out;
+  }
+  if (stem.root.size() >= kMinRoot && answer.tryRoot(stem.root, stem.order)) {
+    Reading r{answer.take(), {}};
+    // A word without its ending ("el" for "ela") is a head in pieces: a preposition takes
+    // no ending, a Portuguese word often looks so.
+    r.pieced = r.heads.front() == stem.root && word != stem.root;
+    out.push_back(std::move(r));
+    return out;
+  }
+  if (!out.empty()) return out;
   // A root written alone, as lessons show them: "lern", "instru".
-  if (word.size() > kMinRoot && answer.tryRoot(word, kVerbOrder)) return answer.take();
+  if (word.size() > kMinRoot && answer.tryRoot(word, kVerbOrder)) return single(answer);
+  if (auto n = numeralCompound(stem, d.isHead)) return {*n};
   if (!peelAffixes(stem, answer)) splitCompound(stem, answer);
-  return answer.take();
+  std::vector<Reading> pieces = single(answer);
+  for (auto& r : pieces) r.pieced = true;
+  return pieces;
 }
 
-}  // namespace
+// "l'", "hund'": the elided article and the elided noun ending.
+bool elided(std::string_view word) {
+  size_t e = word.size();
+  while (e > 0 && !isLetter(static_cast<unsigned char>(word[e - 1]))) --e;
+  return e < word.size() && (word[e] == '\'' || word[e] == '\x92');  // ' or ’
+}
 
-std::vector<std::string> analyseWord(std::string_view word, const HeadTest& isHead) {
-  const std::string folded = foldWord(word);
-  if (folded.empty()) return {};
-  std::vector<std::string> heads = analyseFolded(folded, isHead);
-  if (!heads.empty() || folded.find('-') == std::string::npos) return heads;
+bool hasX(const std::string& folded) {
+  return folded.find('x') != std::string::npos;
+}
+
+std::vector<Reading> readingsOf(const std::string& folded, const Dictionary& d) {
+  std::vector<Reading> readings = analyseFolded(folded, d);
+  if (!readings.empty() || folded.find('-') == std::string::npos) return readings;
   // "Esperanto-Asocio": the parts one by one.
   size_t from = 0;
   while (from <= folded.size()) {
     size_t to = std::min(folded.find('-', from), folded.size());
     if (to > from)
-      for (auto& h : analyseFolded(folded.substr(from, to - from), isHead))
-        if (std::find(heads.begin(), heads.end(), h) == heads.end()) heads.push_back(std::move(h));
+      for (auto& r : analyseFolded(folded.substr(from, to - from), d))
+        readings.push_back(std::move(r));
     from = to + 1;
   }
+  return readings;
+}
+
+}  // namespace
+
+std::vector<Reading> analyseReadings(std::string_view word, const HeadTest& isHead,
+                                     const LabelTest& hasLabel) {
+  const std::string folded = foldWord(word);
+  if (folded.empty()) return {};
+  const Dictionary d{isHead, hasLabel};
+  if (elided(word)) {
+    const std::string full = folded == "l" ? "la" : folded + "o";
+    std::vector<Reading> readings = readingsOf(full, d);
+    for (auto& r : readings)
+      if (r.note.empty()) r.note = folded + "' = " + full;
+    if (!readings.empty()) return readings;
+  }
+  // The x-system as the search field takes it: "cxevalo" is ĉevalo. Portuguese has x
+  // of its own, so a word that gives nothing converted is tried as written.
+  if (hasX(folded)) {
+    std::vector<Reading> readings = readingsOf(lowerCase(text::fromXSystem(folded)), d);
+    if (!readings.empty()) return readings;
+  }
+  return readingsOf(folded, d);
+}
+
+std::vector<std::string> analyseWord(std::string_view word, const HeadTest& isHead) {
+  std::vector<std::string> heads;
+  for (const auto& r : analyseReadings(word, isHead))
+    for (const auto& h : r.heads)
+      if (std::find(heads.begin(), heads.end(), h) == heads.end()) heads.push_back(h);
   return heads;
 }
 

@@ -13,7 +13,7 @@ inline bool isLetter(unsigned char c) {
 }
 
 // Every byte in lower case, nothing taken away: the index's keys ("-ej-", "ĉu ne?").
-std::string lowerCase(std::string_view text);
+using text::lowerCase;
 
 // The word without the non-letters around it, in lower case.
 std::string foldWord(std::string_view word);

@@ -4,9 +4,10 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTextBlock>
-#include <QTimer>
+#include <utility>
 
 #include "controls/context_menu.h"
+#include "course_names.h"
 #include "platform/qt_text.h"
 #include "text/course_text.h"
 #include "word_forms.h"
@@ -20,25 +21,38 @@ bool isWordChar(QChar c) {
   return byte >= 0 && isLetter(static_cast<unsigned char>(byte));
 }
 
-// Where a view is, for the pop-up: the word's start at the bottom of its line.
+bool isApostrophe(QChar c) {
+  return c == u'\'' || c == u'\u2019';
+}
+
+// A word where a view shows it: its line of text, its place in that line, and where it
+// stands on the screen.
 struct Found {
   QString word;
-  QPoint below;  // global
+  QString line;
+  int start = 0;
+  QRect at;  // global
 };
 
 Found wordInView(QPlainTextEdit* view, const QPoint& pos) {
   const QTextCursor at = view->cursorForPosition(pos);
-  int start = 0;
-  const QString word = wordAround(at.block().text(), at.positionInBlock(), &start);
-  QTextCursor first(at.block());
-  first.setPosition(at.block().position() + start);
-  const QRect r = view->cursorRect(first);
-  return {word, view->viewport()->mapToGlobal(r.bottomLeft() + QPoint(0, 2))};
+  Found f;
+  f.line = at.block().text();
+  f.word = wordAround(f.line, at.positionInBlock(), &f.start);
+  QTextCursor first(at.block()), last(at.block());
+  first.setPosition(at.block().position() + f.start);
+  last.setPosition(at.block().position() + f.start + static_cast<int>(f.word.size()));
+  const QRect r = view->cursorRect(first).united(view->cursorRect(last));
+  f.at = QRect(view->viewport()->mapToGlobal(r.topLeft()), r.size());
+  return f;
 }
 
 Found wordInField(QLineEdit* field, const QPoint& pos) {
-  return {wordAround(field->text(), field->cursorPositionAt(pos)),
-          field->mapToGlobal(QPoint(pos.x(), field->height()))};
+  Found f;
+  f.line = field->text();
+  f.word = wordAround(f.line, field->cursorPositionAt(pos), &f.start);
+  f.at = QRect(field->mapToGlobal(QPoint(pos.x(), 0)), QSize(1, field->height()));
+  return f;
 }
 
 }  // namespace
@@ -53,13 +67,20 @@ QString wordAround(const QString& text, int at, int* start) {
   int b = at, e = at + 1;
   while (b > 0 && isWordChar(text.at(b - 1))) --b;
   while (e < size && isWordChar(text.at(e))) ++e;
+  if (e < size && isApostrophe(text.at(e))) ++e;  // "l'": the elided article
   if (start) *start = b;
   return text.mid(b, e - b);
 }
 
 WordLookupHooks::WordLookupHooks(QWidget* window, platform::EventBoundary& boundary,
-                                 WordLookup& words, LookupPopup::OpenHead openHead)
-    : QObject(window), boundary_(boundary), words_(words), openHead_(std::move(openHead)) {}
+                                 WordLookup& words, LookupPopup::OpenHead openHead,
+                                 Spelling spelling)
+    : QObject(window),
+      boundary_(boundary),
+      words_(words),
+      openHead_(std::move(openHead)),
+      spelling_(std::move(spelling)),
+      language_([this](const std::string& h) { return words_.isHead(h); }) {}
 
 LookupPopup* WordLookupHooks::popup() {
   // On the window, the hooks' parent.
@@ -67,14 +88,34 @@ LookupPopup* WordLookupHooks::popup() {
   return popup_;
 }
 
+void WordLookupHooks::loadSpelling() {
+  // Once, off the window's thread: the window never waits for it.
+  if (!spelling_) return;
+  language_.loadPortuguese([this, load = std::exchange(spelling_, {})] {
+    auto checker = load();
+    std::lock_guard lock(spellingMutex_);
+    portuguese_ = checker;
+    return checker;
+  });
+}
+
 void WordLookupHooks::attach(QPlainTextEdit* view) {
+  loadSpelling();
   view->viewport()->installEventFilter(this);
   addMenuEntry(view);
 }
 
-void WordLookupHooks::attach(QLineEdit* field) {
+void WordLookupHooks::attach(QLineEdit* field, std::function<bool()> available) {
+  loadSpelling();
+  if (available) conditions_.emplace_back(field, std::move(available));
   field->installEventFilter(this);
   addMenuEntry(field);
+}
+
+bool WordLookupHooks::available(QWidget* view) const {
+  for (const auto& [w, condition] : conditions_)
+    if (w == view) return condition();
+  return true;
 }
 
 void WordLookupHooks::addMenuEntry(QWidget* view) {
@@ -82,9 +123,11 @@ void WordLookupHooks::addMenuEntry(QWidget* view) {
   // text cursor for a menu opened from the keyboard.
   controls::extendContextMenu(view, [this, view](QMenu& menu, const QPoint& pos) {
     QAction* entry = menu.addAction(QString::fromUtf8(kMenuEntry));
-    connect(entry, &QAction::triggered, this, [this, guard = QPointer<QWidget>(view), pos] {
-      if (guard) lookUpLater(guard, pos);
-    });
+    entry->setEnabled(available(view));
+    platform::connectHandler(entry, &QAction::triggered, boundary_,
+                             [this, guard = QPointer<QWidget>(view), pos] {
+                               if (guard) lookUpLater(guard, pos);
+                             });
   });
 }
 
@@ -103,21 +146,34 @@ bool WordLookupHooks::eventFilter(QObject* watched, QEvent* event) {
 
 void WordLookupHooks::lookUpLater(QWidget* view, const QPoint& pos) {
   // After the view has handled the click or the menu has closed.
-  QTimer::singleShot(0, this, [this, guard = QPointer<QWidget>(view), pos] {
+  platform::runLater(this, boundary_, [this, guard = QPointer<QWidget>(view), pos] {
     if (guard) lookUpAt(guard, pos);
   });
 }
 
 void WordLookupHooks::lookUpAt(QWidget* view, const QPoint& pos) {
-  boundary_.run([&] {
-    auto* edit = qobject_cast<QPlainTextEdit*>(view);
-    auto* field = qobject_cast<QLineEdit*>(view);
-    if (!edit && !field) return;
-    const Found found = edit ? wordInView(edit, pos) : wordInField(field, pos);
-    if (found.word.isEmpty()) return;
-    const LookupResult result = words_.lookUp(platform::fromQt(found.word));
-    popup()->showResult(result, found.below, edit);
-  });
+  auto* edit = qobject_cast<QPlainTextEdit*>(view);
+  auto* field = qobject_cast<QLineEdit*>(view);
+  if ((!edit && !field) || !available(view)) return;
+  const Found found = edit ? wordInView(edit, pos) : wordInField(field, pos);
+  if (found.word.isEmpty()) return;
+  const std::string line = platform::fromQt(found.line);
+  const auto begin = static_cast<size_t>(found.start);
+  const size_t end = begin + static_cast<size_t>(found.word.size());
+  WordPlace place;
+  place.insideSentence = !startsSentence(std::string_view(line).substr(0, begin));
+  // Until the spelling dictionary is there, too few words are clear to tell a
+  // Portuguese line from an Esperanto one; the analyser's own spelling rule stands.
+  place.portuguese =
+      language_.hasPortuguese() && language_.languageAt(line, begin, end) == Language::Portuguese;
+  std::shared_ptr<const SpellingChecker> portuguese;
+  {
+    std::lock_guard lock(spellingMutex_);
+    portuguese = portuguese_;
+  }
+  place.portugueseSpelling = portuguese.get();
+  const LookupResult result = words_.lookUp(platform::fromQt(found.word), place);
+  popup()->showResult(result, found.at, edit);
 }
 
 }  // namespace lookup

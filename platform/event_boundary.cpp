@@ -1,5 +1,7 @@
 #include "event_boundary.h"
 
+#include <QTimer>
+
 #include "platform/platform.h"
 #include "text/io_error.h"
 
@@ -25,6 +27,10 @@ void EventBoundary::run(const std::function<void()>& handler) {
   } catch (const text::IoError& e) {
     platform_.errorReport(e.what());
   }
+}
+
+void runLater(QObject* context, EventBoundary& boundary, std::function<void()> fn) {
+  QTimer::singleShot(0, context, [h = boundary.handler(std::move(fn))] { h(); });
 }
 
 }  // namespace platform

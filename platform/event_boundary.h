@@ -7,6 +7,7 @@
 // bug and is left to reach the test or the crash handler.
 #include <QObject>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace platform {
@@ -45,11 +46,23 @@ class EventBoundary {
   bool creating_ = false;
 };
 
-// Connects a Qt signal of `sender` to a handler run inside the boundary.
-template <typename Sender, typename Signal>
+// Connects a Qt signal of `sender` to a handler run inside the boundary; the handler takes
+// the signal's arguments, or none.
+template <typename Sender, typename Signal, typename Fn>
 QMetaObject::Connection connectHandler(Sender* sender, Signal signal, EventBoundary& boundary,
-                                       std::function<void()> fn) {
-  return QObject::connect(sender, signal, sender, [h = boundary.handler(std::move(fn))] { h(); });
+                                       Fn fn) {
+  return QObject::connect(sender, signal, sender,
+                          [&boundary, fn = std::move(fn)](const auto&... args) {
+                            boundary.run([&] {
+                              if constexpr (std::is_invocable_v<const Fn&, decltype(args)...>)
+                                fn(args...);
+                              else
+                                fn();
+                            });
+                          });
 }
+
+// Runs `fn` inside the boundary at the event loop's next turn, unless `context` is gone.
+void runLater(QObject* context, EventBoundary& boundary, std::function<void()> fn);
 
 }  // namespace platform

@@ -1,11 +1,13 @@
 #include "progress_store.h"
 
-#include <ctime>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <random>
 #include <system_error>
 #include <utility>
 
 #include "sqlite_db.h"
-#include "store_notices.h"
 #include "store_schema.h"
 
 namespace progress {
@@ -14,9 +16,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kBusyTimeoutMs = 5000;
+// Pages the log may hold before a commit copies them into the main file, and the bytes
+// it keeps once copied: the log stays small however long the run.
+constexpr int kAutoCheckpointPages = 64;
+constexpr int64_t kLogSizeLimit = 256 * 1024;
+// A change kept for a lock this long is told to the learner.
+constexpr int64_t kTellLockedAfter = 10;
+// At the close, what waits for a lock gets this long.
+constexpr int kClosingTimeoutMs = 1000;
 
-// A file URI that SQLite reads as it stands, without locks or journal: the only way to
+// A file URI that SQLite reads as it stands, without locks or journal: the last way to
 // read a store whose folder does not let SQLite create its WAL companions.
 std::string immutableUri(const fs::path& file) {
   std::string uri = "file:";
@@ -34,24 +43,142 @@ std::string immutableUri(const fs::path& file) {
   return uri + "?immutable=1";
 }
 
-bool hasOurTables(sqlite3* db) {
-  int rc;
-  const int64_t n =
-      sql::queryInteger(db,
-                        "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name IN "
-                        "('position', 'page_seen', 'exercise_set', 'quiz_total', 'asked_line')",
-                        rc);
-  return rc == SQLITE_OK && n == 5;
+bool hasTables(sqlite3* db, const std::set<std::string>& wanted) {
+  std::set<std::string> found;
+  sql::Statement q(db, "SELECT name FROM sqlite_schema WHERE type = 'table'");
+  while (q.step() == SQLITE_ROW) found.insert(q.bytes(0));
+  for (const std::string& t : wanted)
+    if (!found.count(t)) return false;
+  return true;
+}
+
+bool isBusy(int rc) {
+  return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
+}
+
+bool isDamage(int rc) {
+  return (rc & 0xff) == SQLITE_NOTADB || (rc & 0xff) == SQLITE_CORRUPT;
+}
+
+// Can the file be opened for `mode` ("rb", "rb+")? A file that is not there can.
+bool opens(const fs::path& file, const char* mode) {
+  std::error_code ec;
+  if (!fs::exists(file, ec)) return true;
+  FILE* f = std::fopen(file.c_str(), mode);
+  if (f) std::fclose(f);
+  return f != nullptr;
+}
+
+// Why a file could not be written, from what SQLite said and what the file system shows.
+Cause causeOf(int rc, const fs::path& file) {
+  if ((rc & 0xff) == SQLITE_FULL) return Cause::DiskFull;
+  if (isBusy(rc)) return Cause::Locked;
+  if (!opens(file, "rb")) return Cause::Unreadable;
+  if (!opens(file, "rb+")) return Cause::ReadOnlyFile;
+  const int primary = rc & 0xff;
+  if (primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN || primary == SQLITE_PERM ||
+      primary == SQLITE_IOERR)
+    return Cause::ReadOnlyFolder;
+  return Cause::Other;
+}
+
+// What stands at the store's name, when it is something SQLite must not open.
+std::optional<Cause> notAFile(const fs::path& file) {
+  std::error_code ec;
+  const fs::file_status st = fs::status(file, ec);
+  switch (st.type()) {
+    case fs::file_type::directory:
+      return Cause::IsAFolder;
+    case fs::file_type::fifo:
+    case fs::file_type::socket:
+      return Cause::IsAPipe;
+    case fs::file_type::block:
+    case fs::file_type::character:
+      return Cause::IsADevice;
+    default:
+      return std::nullopt;
+  }
+}
+
+Cause folderCause(const std::error_code& ec) {
+  if (ec == std::errc::not_a_directory || ec == std::errc::file_exists) return Cause::NotAFolder;
+  if (ec == std::errc::no_space_on_device) return Cause::DiskFull;
+  if (ec == std::errc::permission_denied || ec == std::errc::read_only_file_system ||
+      ec == std::errc::operation_not_permitted)
+    return Cause::ReadOnlyFolder;
+  return Cause::Other;
+}
+
+// A private copy of the store and its log, so that SQLite may bring the log in: a folder
+// that cannot be written does not let SQLite read the log where it lies.
+class PrivateCopy {
+ public:
+  explicit PrivateCopy(const fs::path& file) {
+    std::error_code ec;
+    std::random_device random;
+    for (int attempt = 0; attempt < 8 && dir_.empty(); ++attempt) {
+      const fs::path d =
+          fs::temp_directory_path(ec) / ("tavoko-progreso-" + std::to_string(random()));
+      if (!ec && fs::create_directory(d, ec) && !ec) dir_ = d;
+    }
+    if (dir_.empty()) return;
+    fs::path wal = file;
+    wal += "-wal";
+    fs::path copy = dir_ / kStoreFileName, copyWal = copy;
+    copyWal += "-wal";
+    if (!fs::copy_file(file, copy, ec) || ec) return;
+    if (fs::exists(wal, ec) && (!fs::copy_file(wal, copyWal, ec) || ec)) return;
+    file_ = copy;
+  }
+  ~PrivateCopy() {
+    std::error_code ec;
+    if (!dir_.empty()) fs::remove_all(dir_, ec);
+  }
+  PrivateCopy(const PrivateCopy&) = delete;
+  PrivateCopy& operator=(const PrivateCopy&) = delete;
+  const fs::path& file() const { return file_; }
+
+ private:
+  fs::path dir_, file_;
+};
+
+sqlite3* openReadable(const fs::path& file, const PrivateCopy& copy) {
+  sqlite3* db = nullptr;
+  if (!copy.file().empty() &&
+      sqlite3_open_v2(copy.file().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK)
+    return db;
+  sqlite3_close_v2(std::exchange(db, nullptr));
+  if (sqlite3_open_v2(immutableUri(file).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                      nullptr) == SQLITE_OK)
+    return db;
+  sqlite3_close_v2(db);
+  return nullptr;
+}
+
+// One change: all of `apply` or nothing.
+int inTransaction(sqlite3* db, const std::function<int(sqlite3*)>& apply) {
+  int rc = sql::exec(db, "BEGIN IMMEDIATE");
+  if (rc != SQLITE_OK) return rc;
+  rc = apply(db);
+  if (rc == SQLITE_OK) rc = sql::exec(db, "COMMIT");
+  if (rc != SQLITE_OK) sql::exec(db, "ROLLBACK");
+  return rc;
 }
 
 }  // namespace
 
 std::string movedAsideName(int64_t now, int attempt) {
-  const std::time_t t = static_cast<std::time_t>(now);
-  std::tm local{};
-  localtime_r(&t, &local);
-  char stamp[32];
-  std::strftime(stamp, sizeof stamp, "%Y-%m-%d-%H%M%S", &local);
+  using namespace std::chrono;
+  const sys_seconds t{seconds(now)};
+  const auto day = floor<days>(t);
+  const year_month_day date{day};
+  const hh_mm_ss time{t - day};
+  char stamp[40];
+  std::snprintf(stamp, sizeof stamp, "%04d-%02u-%02u-%02lld%02lld%02lld", int(date.year()),
+                unsigned(date.month()), unsigned(date.day()),
+                static_cast<long long>(time.hours().count()),
+                static_cast<long long>(time.minutes().count()),
+                static_cast<long long>(time.seconds().count()));
   std::string name = std::string("progreso-") + stamp;
   if (attempt > 0) {
     name += '-';
@@ -63,77 +190,131 @@ std::string movedAsideName(int64_t now, int attempt) {
 
 ProgressStore::ProgressStore(StoreServices services) : services_(std::move(services)) {
   const fs::path dir = services_.directory ? services_.directory() : fs::path();
+  if (dir.empty()) {
+    keepInMemory(false, Cause::NoHome, "");
+    return;
+  }
   std::error_code ec;
-  if (dir.empty() || (fs::create_directories(dir, ec), ec)) {
-    keepInMemory(false);
+  fs::create_directories(dir, ec);
+  if (ec || !fs::is_directory(dir, ec)) {
+    keepInMemory(false, ec ? folderCause(ec) : Cause::NotAFolder, dir.string());
     return;
   }
   file_ = dir / kStoreFileName;
+  if (const auto cause = notAFile(file_)) {
+    keepInMemory(false, *cause, file_.string());
+    return;
+  }
+  if (!opens(file_, "rb")) {
+    keepInMemory(false, Cause::Unreadable, file_.string());
+    return;
+  }
   const bool existed = fs::file_size(file_, ec) > 0 && !ec;
   Check check = openFile();
   if (check == Check::Damaged || check == Check::Newer) {
     moveAside(check);
-    check = movedTo_.empty() ? Check::Unwritable : openFile();
+    // Another window that found the same file moved it first: its new store is there.
+    check = movedTo_.empty() && !replaced_ ? Check::Unwritable : openFile();
   }
   if (check != Check::Sound) {
-    keepInMemory(existed && movedTo_.empty());
+    keepInMemory(existed && movedTo_.empty(), cause_, causePath());
     return;
   }
+  keepSalvaged();
   saving_ = true;
   opened_ = !movedTo_.empty() ? Opened::MovedAside : existed ? Opened::Existing : Opened::New;
 }
 
 ProgressStore::~ProgressStore() {
-  sql::api().close_v2(db_);
+  if (saving_ && !pending_.empty()) {
+    sqlite3_busy_timeout(db_, kClosingTimeoutMs);
+    writePending();
+  }
+  if (saving_) checkpoint();
+  sqlite3_close_v2(db_);
+}
+
+std::string ProgressStore::causePath() const {
+  return (cause_ == Cause::ReadOnlyFolder ? file_.parent_path() : file_).string();
 }
 
 std::string ProgressStore::takeNotice() {
   return std::exchange(notice_, std::string());
 }
 
+void ProgressStore::tell(const std::string& notice) {
+  if (!notice_.empty()) notice_ += '\n';
+  notice_ += notice;
+}
+
 ProgressStore::Check ProgressStore::openFile() {
-  sql::api().close_v2(std::exchange(db_, nullptr));
-  if (sql::api().open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                         nullptr) != SQLITE_OK)
+  sqlite3_close_v2(std::exchange(db_, nullptr));
+  int rc =
+      sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (rc != SQLITE_OK) {
+    cause_ = causeOf(rc, file_);
     return Check::Unwritable;
-  sql::api().busy_timeout(db_, kBusyTimeoutMs);
+  }
+  identity_ = identityOf(file_);
+  sqlite3_extended_result_codes(db_, 1);
+  sqlite3_busy_timeout(db_, services_.busyTimeoutMs);
   const Check check = checkFile(db_);
   if (check != Check::Sound) return check;
   {
     sql::Statement wal(db_, "PRAGMA journal_mode = WAL");
-    if (wal.step() != SQLITE_ROW || wal.bytes(0) != "wal") return Check::Unwritable;
+    rc = wal.step();
+    if (rc != SQLITE_ROW || wal.bytes(0) != "wal") {
+      cause_ = causeOf(rc == SQLITE_ROW ? SQLITE_READONLY : rc, file_);
+      return Check::Unwritable;
+    }
   }
   // Full sync: a commit is on the disk when it returns, also across a power cut.
-  if (sql::exec(db_, "PRAGMA synchronous = FULL") != SQLITE_OK) return Check::Unwritable;
-  if (services_.maxPages > 0) {
-    const std::string limit = "PRAGMA max_page_count = " + std::to_string(services_.maxPages);
-    sql::exec(db_, limit.c_str());
+  rc = sql::exec(db_, "PRAGMA synchronous = FULL");
+  if (rc == SQLITE_OK) {
+    const std::string bounds =
+        "PRAGMA wal_autocheckpoint = " + std::to_string(kAutoCheckpointPages) +
+        "; PRAGMA journal_size_limit = " + std::to_string(kLogSizeLimit);
+    rc = sql::exec(db_, bounds.c_str());
   }
-  return migrate(db_) == SQLITE_OK ? Check::Sound : Check::Unwritable;
+  if (rc == SQLITE_OK && services_.maxPages > 0) {
+    const std::string limit = "PRAGMA max_page_count = " + std::to_string(services_.maxPages);
+    rc = sql::exec(db_, limit.c_str());
+  }
+  if (rc == SQLITE_OK) rc = migrate(db_);
+  if (rc == SQLITE_OK) return Check::Sound;
+  // A file of an older version that lacks what its version had cannot be brought up.
+  if ((rc & 0xff) == SQLITE_ERROR || isDamage(rc)) return Check::Damaged;
+  cause_ = causeOf(rc, file_);
+  return Check::Unwritable;
 }
 
 ProgressStore::Check ProgressStore::checkFile(sqlite3* db) {
   int rc;
   const int64_t app = sql::queryInteger(db, "PRAGMA application_id", rc);
-  if (rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT) return Check::Damaged;
-  if (rc != SQLITE_OK) return Check::Unwritable;
-  const int64_t version = sql::queryInteger(db, "PRAGMA user_version", rc);
-  if (rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT) return Check::Damaged;
-  if (rc != SQLITE_OK) return Check::Unwritable;
-  const int64_t objects = sql::queryInteger(db, "SELECT count(*) FROM sqlite_schema", rc);
-  if (rc == SQLITE_CORRUPT) return Check::Damaged;
-  if (rc != SQLITE_OK) return Check::Unwritable;
-  if (app == 0 && version == 0 && objects == 0) return Check::Sound;  // empty: a new store
-  if (app != kApplicationId || version < 1) return Check::Damaged;    // another program's
-  if (version > kSchemaVersion) return Check::Newer;
-  if (version == kSchemaVersion && !hasOurTables(db)) return Check::Damaged;
-  return Check::Sound;
+  if (isDamage(rc)) return Check::Damaged;
+  if (rc == SQLITE_OK) {
+    const int64_t version = sql::queryInteger(db, "PRAGMA user_version", rc);
+    if (isDamage(rc)) return Check::Damaged;
+    if (rc == SQLITE_OK) {
+      const int64_t objects = sql::queryInteger(db, "SELECT count(*) FROM sqlite_schema", rc);
+      if (isDamage(rc)) return Check::Damaged;
+      if (rc == SQLITE_OK) {
+        if (app == 0 && version == 0 && objects == 0) return Check::Sound;  // empty: a new store
+        if (app != kApplicationId || version < 1) return Check::Damaged;    // another program's
+        if (version > schemaVersion()) return Check::Newer;
+        if (version == schemaVersion() && !hasTables(db, currentTables())) return Check::Damaged;
+        return Check::Sound;
+      }
+    }
+  }
+  cause_ = causeOf(rc, file_);
+  return Check::Unwritable;
 }
 
 ProgressStore::Check ProgressStore::quickCheck(sqlite3* db) {
   sql::Statement quick(db, "PRAGMA quick_check");
   const int rc = quick.step();
-  if (rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT) return Check::Damaged;
+  if (isDamage(rc)) return Check::Damaged;
   if (rc != SQLITE_ROW) return Check::Unwritable;
   return quick.bytes(0) == "ok" ? Check::Sound : Check::Damaged;
 }
@@ -145,70 +326,129 @@ void ProgressStore::checkDeeply() {
   moveAside(Check::Damaged);
   if (!movedTo_.empty() && openFile() == Check::Sound) {
     opened_ = Opened::MovedAside;
+    keepSalvaged();
     return;
   }
   saving_ = false;  // nothing to copy from
-  keepInMemory(false);
+  keepInMemory(false, cause_, causePath());
+}
+
+void ProgressStore::idle() {
+  if (!pending_.empty()) retryPending();
+  checkDeeply();
+  if (saving_ && committedSinceCheckpoint_ && pending_.empty()) checkpoint();
+}
+
+void ProgressStore::checkpoint() {
+  // Everything the log holds goes into the main file, and the log back to nothing; a
+  // reader in another window only makes it stop short, to be finished next time.
+  const int rc =
+      sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+  if (rc == SQLITE_OK) committedSinceCheckpoint_ = false;
 }
 
 void ProgressStore::moveAside(Check why) {
-  sql::api().close_v2(std::exchange(db_, nullptr));
+  salvaged_ = why == Check::Damaged && db_ ? readSalvage(db_) : Salvage{};
+  sqlite3_close_v2(std::exchange(db_, nullptr));
   const int64_t now = services_.now ? services_.now() : 0;
-  std::error_code ec;
-  fs::path target;
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    target = file_.parent_path() / movedAsideName(now, attempt);
-    if (!fs::exists(target, ec)) break;
+  const int64_t local = now + (services_.utcOffset ? services_.utcOffset(now) : 0);
+  const MovedAside moved = moveStoreAside(file_, identity_, [&](int attempt) {
+    return file_.parent_path() / movedAsideName(local, attempt);
+  });
+  const fs::path& target = moved.to;
+  if (target.empty()) {
+    salvaged_ = {};
+    replaced_ = moved.replaced;
+    cause_ = causeOf(SQLITE_READONLY, file_);
+    return;
   }
-  fs::rename(file_, target, ec);
-  if (ec) return;
-  // The journal belongs with its file; a new store must not find it.
-  fs::path wal = file_, shm = file_;
-  wal += "-wal";
-  shm += "-shm";
-  fs::path movedWal = target;
-  movedWal += "-wal";
-  if (fs::exists(wal, ec)) fs::rename(wal, movedWal, ec);
-  fs::remove(shm, ec);
   movedTo_ = target;
-  notice_ = why == Check::Newer ? newerNotice(target.string()) : damagedNotice(target.string());
+  if (why == Check::Newer)
+    tell(newerNotice(target.string()));
+  else if (salvaged_.rows() == 0)
+    tell(damagedNotice(target.string()));
 }
 
-void ProgressStore::keepInMemory(bool copyFile) {
+void ProgressStore::keepSalvaged() {
+  if (salvaged_.rows() == 0) return;
+  const int64_t kept = writeSalvage(db_, salvaged_);
+  salvaged_ = {};
+  tell(damagedNotice(movedTo_.string(), kept));
+}
+
+void ProgressStore::keepInMemory(bool copyFile, Cause cause, const std::string& path) {
   sqlite3* source = nullptr;
+  std::optional<PrivateCopy> copy;
   if (saving_) {
     source = std::exchange(db_, nullptr);  // a store that stopped taking writes still reads
   } else {
-    sql::api().close_v2(std::exchange(db_, nullptr));
-    if (copyFile &&
-        sql::api().open_v2(immutableUri(file_).c_str(), &source,
-                           SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) != SQLITE_OK) {
-      sql::api().close_v2(std::exchange(source, nullptr));
+    sqlite3_close_v2(std::exchange(db_, nullptr));
+    if (copyFile) {
+      copy.emplace(file_);
+      source = openReadable(file_, *copy);
     }
     if (source && (checkFile(source) != Check::Sound || quickCheck(source) != Check::Sound))
-      sql::api().close_v2(std::exchange(source, nullptr));
+      sqlite3_close_v2(std::exchange(source, nullptr));
   }
-  sql::api().open_v2(":memory:", &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  sqlite3_open_v2(":memory:", &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (source) {
-    if (sqlite3_backup* copy = sql::api().backup_init(db_, "main", source, "main")) {
-      sql::api().backup_step(copy, -1);
-      sql::api().backup_finish(copy);
+    if (sqlite3_backup* backup = sqlite3_backup_init(db_, "main", source, "main")) {
+      sqlite3_backup_step(backup, -1);
+      sqlite3_backup_finish(backup);
     }
-    sql::api().close_v2(source);
+    sqlite3_close_v2(source);
   }
   if (migrate(db_) != SQLITE_OK) {
     // A copy that cannot be brought up to date gives way to an empty store.
-    sql::api().close_v2(db_);
-    sql::api().open_v2(":memory:", &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    sqlite3_close_v2(db_);
+    sqlite3_open_v2(":memory:", &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     migrate(db_);
   }
+  if (salvaged_.rows() > 0) keepSalvaged();
   saving_ = false;
   opened_ = Opened::InMemory;
-  if (!toldUnsaved_) {
-    toldUnsaved_ = true;
-    if (!notice_.empty()) notice_ += '\n';
-    notice_ += unsavedNotice();
+  tell(unsavedNotice(cause, path));
+}
+
+// Every change waiting, in order, in one transaction: written all together or kept.
+int ProgressStore::writePending() {
+  const int rc = inTransaction(db_, [this](sqlite3* db) {
+    for (const Change& c : pending_)
+      if (const int failed = c(db); failed != SQLITE_OK) return failed;
+    return SQLITE_OK;
+  });
+  if (rc == SQLITE_OK) {
+    pending_.clear();
+    committedSinceCheckpoint_ = saving_;
   }
+  return rc;
+}
+
+void ProgressStore::change(Change apply) {
+  if (!db_) return;
+  if (pending_.empty()) pendingSince_ = services_.now ? services_.now() : 0;
+  pending_.push_back(std::move(apply));
+  retryPending();
+}
+
+void ProgressStore::retryPending() {
+  const int rc = writePending();
+  if (rc == SQLITE_OK) return;
+  if (saving_ && isBusy(rc)) {
+    // Another program holds the lock: the changes wait, and the window does not.
+    const int64_t now = services_.now ? services_.now() : 0;
+    if (!toldLocked_ && now - pendingSince_ >= kTellLockedAfter) {
+      toldLocked_ = true;
+      tell(lockedNotice(file_.string()));
+    }
+    return;
+  }
+  if (saving_) {
+    cause_ = causeOf(rc, file_);
+    keepInMemory(false, cause_, causePath());
+    if (writePending() == SQLITE_OK) return;
+  }
+  pending_.clear();  // what even memory refuses would block every later change
 }
 
 }  // namespace progress

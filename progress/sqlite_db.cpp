@@ -3,23 +3,23 @@
 namespace progress::sql {
 
 Statement::Statement(sqlite3* db, const char* sql) {
-  status_ = api().prepare_v2(db, sql, -1, &stmt_, nullptr);
+  status_ = sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr);
 }
 
 Statement& Statement::bind(int index, int64_t value) {
-  if (status_ == SQLITE_OK) status_ = api().bind_int64(stmt_, index, value);
+  if (status_ == SQLITE_OK) status_ = sqlite3_bind_int64(stmt_, index, value);
   return *this;
 }
 
 Statement& Statement::bind(int index, const std::string& bytes) {
   if (status_ == SQLITE_OK)
-    status_ = api().bind_blob64(stmt_, index, bytes.data(), bytes.size(), SQLITE_TRANSIENT);
+    status_ = sqlite3_bind_blob64(stmt_, index, bytes.data(), bytes.size(), SQLITE_TRANSIENT);
   return *this;
 }
 
 int Statement::step() {
   if (status_ != SQLITE_OK) return status_;
-  return api().step(stmt_);
+  return sqlite3_step(stmt_);
 }
 
 int Statement::run() {
@@ -30,13 +30,13 @@ int Statement::run() {
 }
 
 std::string Statement::bytes(int column) const {
-  const void* data = api().column_blob(stmt_, column);
-  const int size = api().column_bytes(stmt_, column);
+  const void* data = sqlite3_column_blob(stmt_, column);
+  const int size = sqlite3_column_bytes(stmt_, column);
   return data ? std::string(static_cast<const char*>(data), static_cast<size_t>(size)) : "";
 }
 
 int exec(sqlite3* db, const char* sql) {
-  return api().exec(db, sql, nullptr, nullptr, nullptr);
+  return sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
 }
 
 int64_t queryInteger(sqlite3* db, const char* sql, int& rc) {

@@ -6,30 +6,27 @@
 #include <cstdint>
 #include <string>
 
-#include "sqlite_library.h"
-
 namespace progress::sql {
 
 class Statement {
  public:
   Statement(sqlite3* db, const char* sql);
-  ~Statement() { api().finalize(stmt_); }
+  ~Statement() { sqlite3_finalize(stmt_); }
   Statement(const Statement&) = delete;
   Statement& operator=(const Statement&) = delete;
 
   // Parameters are numbered from 1, as in "?1".
   Statement& bind(int index, int64_t value);
   Statement& bind(int index, const std::string& bytes);  // as a blob: course text, unconverted
-  // SQLITE_ROW, SQLITE_DONE, or the error.
+  // SQLITE_ROW, SQLITE_DONE, or the error met preparing, binding or stepping.
   int step();
   // Steps to the end; SQLITE_OK when it got there.
   int run();
   // Ready to run again, with new values bound.
-  void reset() { api().reset(stmt_); }
-  int64_t integer(int column) const { return api().column_int64(stmt_, column); }
+  void reset() { sqlite3_reset(stmt_); }
+  int64_t integer(int column) const { return sqlite3_column_int64(stmt_, column); }
   std::string bytes(int column) const;
-  // The first error met while preparing or binding, SQLITE_OK without one.
-  int status() const { return status_; }
+  sqlite3_stmt* handle() const { return stmt_; }
 
  private:
   sqlite3_stmt* stmt_ = nullptr;

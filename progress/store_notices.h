@@ -1,17 +1,33 @@
 #pragma once
-// What the learner is told about the progress file, each in one Portuguese sentence, as
-// course text.
+// What the learner is told about the progress file, in Portuguese, as course text.
+#include <cstdint>
 #include <string>
 
 namespace progress {
 
-// The file could not be read as this program's progress and now lies at `movedTo`.
-std::string damagedNotice(const std::string& movedTo);
+// Why nothing can be saved where the progress lives.
+enum class Cause {
+  NoHome,          // neither XDG_DATA_HOME nor HOME names a folder
+  NotAFolder,      // the folder's path runs through a file
+  IsAFolder,       // the store's name is taken by a folder
+  IsAPipe,         // ... by a FIFO or a socket
+  IsADevice,       // ... by a device (or a link to one)
+  Unreadable,      // the file may not be read
+  ReadOnlyFile,    // the file may not be written
+  ReadOnlyFolder,  // the folder may not be written (or lies on a read-only disk)
+  DiskFull,
+  Locked,  // another program held the file's lock while it was opened
+  Other,   // anything else SQLite or the system reported
+};
+
+// The file could not be read as this program's progress and now lies at `movedTo`; `kept`
+// rows of it were read into the new store.
+std::string damagedNotice(const std::string& movedTo, int64_t kept = 0);
 // The file was written by a newer version of the program and now lies at `movedTo`.
 std::string newerNotice(const std::string& movedTo);
-// Nothing can be written where the progress lives.
-std::string unsavedNotice();
-// The database library is missing: there is no progress for the run.
-std::string noLibraryNotice();
+// Nothing can be written at `path` for `cause`: the run goes on in memory.
+std::string unsavedNotice(Cause cause, const std::string& path);
+// Another program holds the store's lock: the changes wait and are written once it lets go.
+std::string lockedNotice(const std::string& path);
 
 }  // namespace progress

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 namespace progress {
 
@@ -22,6 +23,12 @@ StoreServices systemServices() {
     using namespace std::chrono;
     return static_cast<int64_t>(
         duration_cast<seconds>(system_clock::now().time_since_epoch()).count());
+  };
+  s.utcOffset = [](int64_t at) -> int64_t {
+    const std::time_t t = static_cast<std::time_t>(at);
+    std::tm local{};
+    if (!localtime_r(&t, &local)) return 0;
+    return local.tm_gmtoff;
   };
   return s;
 }

@@ -16,6 +16,11 @@ struct StoreServices {
   // The most database pages the file may hold, 0 for SQLite's own limit. A small value
   // makes the disk full for the store.
   int64_t maxPages = 0;
+  // How long a change waits for another program's lock before it is kept for later: short
+  // enough that the window never waits a frame for it.
+  int busyTimeoutMs = 8;
+  // Seconds to add to a time for the local clock (east of UTC), for the weeks of the quiz.
+  std::function<int64_t(int64_t)> utcOffset{};
 };
 
 // $XDG_DATA_HOME/tavoko, else $HOME/.local/share/tavoko. A relative value counts as unset,

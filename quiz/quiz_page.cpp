@@ -2,13 +2,17 @@
 
 #include "answer_score.h"
 
+#include <QKeyEvent>
 #include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRadioButton>
 #include <QStyle>
 
+#include "controls/announcer.h"
 #include "controls/clocks.h"
 #include "controls/widgets.h"
+#include "platform/qt_text.h"
 
 namespace quiz {
 
@@ -115,6 +119,18 @@ QuizPage::QuizPage(QWidget* parent, platform::EventBoundary& boundary, QuizState
   }));
   platform::connectHandler(resetButton, &QPushButton::clicked, boundary_,
                            [this] { onResetScore(); });
+
+  // Under "Nova Demando", above the signs.
+  reviewButton = controls::make<QPushButton>(this, "reviewButton", QRect(392, 106, 150, 30));
+  reviewButton->setText("Ripetu miajn erarojn");
+  reviewButton->setAccessibleName("Ripetu miajn erarojn");
+  connect(reviewButton, &QPushButton::clicked, this, &QuizPage::reviewAsked);
+  reviewControls = new ReviewControls(this, QRect(8, 56, 376, 240));
+}
+
+void QuizPage::showReviewOffer(bool possible, const QString& hint) {
+  reviewButton->setEnabled(possible);
+  reviewButton->setToolTip(hint);
 }
 
 void QuizPage::buildOptionRows(const QFont& course, const QFont& bold) {
@@ -125,6 +141,7 @@ void QuizPage::buildOptionRows(const QFont& course, const QFont& bold) {
       std::vector<std::string>{"1.", "2.", "3.", "4.", "5."});
   answerGroup->setItemFont(bold);
   answerGroup->setAccessibleName("Respondoj");
+  answerGroup->setArrowsChoose(false);     // an answer is final: the arrows only look
   answerGroup->alignRows(top + 16, rowH);  // each item level with its option (Label4 ...)
   const char* optionNames[kSlots] = {"Label4", "Label5", "Label118", "Label119", "Label120"};
   const char* revealNames[kSlots] = {"Label121", "Label122", "Label123", "Label124", "Label125"};
@@ -134,6 +151,7 @@ void QuizPage::buildOptionRows(const QFont& course, const QFont& bold) {
                                  colors::kBlack);
     reveals[r] = controls::label(this, revealNames[r], QRect(66, y + 26, 318, 18), "", course,
                                  colors::kNavy);
+    options[r]->setBuddy(answerGroup->button(static_cast<int>(r)));
   }
 }
 
@@ -146,11 +164,11 @@ void QuizPage::buildScoreLine(const QFont& bold) {
     return l;
   };
   part("Label126", "Jen viaj rezultoj", 124, colors::kNavy);
-  rightCount = part("RxLabel10", "000", 36, colors::kRed);
+  rightCount = part("RxLabel10", "000", 36, colors::kDeepRed);
   part("Label127", "en", 20, colors::kNavy);
-  roundCount = part("RxLabel11", "000", 40, colors::kRed);
+  roundCount = part("RxLabel11", "000", 40, colors::kDeepRed);
   part("Label128", "(", 10, colors::kNavy);
-  percentage = part("Label129", "0.00", 44, colors::kRed);
+  percentage = part("Label129", "0.00", 44, colors::kDeepRed);
   percentage->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   part("Label130", " %)", 26, colors::kNavy);
   rightCount->setAlignment(Qt::AlignCenter);
@@ -159,12 +177,13 @@ void QuizPage::buildScoreLine(const QFont& bold) {
 
 void QuizPage::onNewRound() {
   die->setFace(controls::Die::nextFace(die->face(), random_->draw(5)));
-  const QuizRound round = DrawQuizRound(*random_);
+  const QuizRound round = roundDraw_ ? roundDraw_(*random_) : DrawQuizRound(*random_);
   showRound(round);
-  if (onRoundShown) onRoundShown(round);
+  emit roundDrawn(round);
 }
 
 void QuizPage::showRound(const QuizRound& round) {
+  reviewControls->closeWritten();
   wrongSign->hide();
   rightSign->hide();
   state_.AnswerPosition = round.answerPosition;
@@ -174,10 +193,47 @@ void QuizPage::showRound(const QuizRound& round) {
     controls::setCourseText(options[r], round.options[r]);
     controls::setCourseText(reveals[r], round.reveals[r]);
   }
+  nameAnswers();
   answerGroup->setEnabled(true);
   answerGroup->clearSelection();
   ++state_.RoundCount;
   for (QLabel* l : reveals) l->hide();
+  controls::announce(this, prompt->text());
+}
+
+void QuizPage::showWrittenRound(const std::string& question) {
+  wrongSign->hide();
+  rightSign->hide();
+  controls::setCourseText(prompt, question);
+  roundWord_ = question;
+  answerGroup->clearSelection();
+  answerGroup->setEnabled(false);
+  reviewControls->askWritten();
+  controls::announce(this, prompt->text());
+}
+
+void QuizPage::nameAnswers() {
+  for (size_t r = 0; r < kSlots; ++r) {
+    QRadioButton* item = answerGroup->button(static_cast<int>(r));
+    const QString option = options[r]->text();
+    item->setAccessibleName(option.isEmpty() ? item->text() : item->text() + " " + option);
+  }
+}
+
+QString QuizPage::scoreSentence() const {
+  return QString("Jen viaj rezultoj %1 en %2 (%3 %)")
+      .arg(rightCount->text(), roundCount->text(), percentage->text());
+}
+
+void QuizPage::keyPressEvent(QKeyEvent* event) {
+  const int row = event->key() - Qt::Key_1;
+  const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+  if (plain && row >= 0 && row < answerGroup->count() && answerGroup->isEnabled()) {
+    answerGroup->button(row)->setFocus(Qt::ShortcutFocusReason);
+    answerGroup->setItemIndex(row);
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void QuizPage::onAnswerChosen() {
@@ -193,7 +249,10 @@ void QuizPage::onAnswerChosen() {
   die->setFocus();
   answerGroup->setEnabled(false);
   for (QLabel* l : reveals) l->show();
-  if (onAnswered) onAnswered(score.right);
+  controls::announce(
+      this, (score.right ? QString("Tre bone!") : platform::toQt(courseLiteral("Ne ĝuste!"))) +
+                " " + scoreSentence());
+  emit answerChosen(score.right);
 }
 
 void QuizPage::onResetScore() {

@@ -14,10 +14,13 @@
 #include "platform/event_boundary.h"
 #include "quiz_round.h"
 #include "quiz_state.h"
+#include "review_controls.h"
 
 namespace quiz {
 
 class QuizPage : public QWidget {
+  Q_OBJECT
+
  public:
   // The die's creation seeds the quiz's one generator.
   QuizPage(QWidget* parent, platform::EventBoundary& boundary, QuizState& state, uint64_t seed);
@@ -25,13 +28,12 @@ class QuizPage : public QWidget {
   void onNewRound();
   // Shows a drawn round: steps 4 to 11 of a new round, the same for every way of drawing.
   void showRound(const QuizRound& round);
-  // Runs once a new round has been shown, and once an answer was scored (true when right).
-  std::function<void(const QuizRound& round)> onRoundShown;
-  std::function<void(bool right)> onAnswered;
   void onAnswerChosen();
   void onResetScore();
   // The Esperanto word the round asks about; empty before the first round.
   const std::string& roundWord() const { return roundWord_; }
+  // The score line read as one sentence: "Jen viaj rezultoj 1 en 2 (50.0 %)".
+  QString scoreSentence() const;
 
   // What the create handler did to this page, recorded while the page may not exist yet.
   struct StartUp {
@@ -44,6 +46,13 @@ class QuizPage : public QWidget {
   // The die and the rounds draw from here; tests put in draws they choose.
   void setRandomSource(std::unique_ptr<QuizRandom> random) { random_ = std::move(random); }
   QuizRandom& randomSource() { return *random_; }
+  // Draws the round of the die and "Nova Demando"; the whole dictionary when unset.
+  void setRoundDraw(std::function<QuizRound(QuizRandom&)> draw) { roundDraw_ = std::move(draw); }
+  // A card that asks the Portuguese: the prompt shows it, the written answer replaces the
+  // five options until the next round of five.
+  void showWrittenRound(const std::string& question);
+  // "Ripetu miajn erarojn": whether there is anything to review, and what the button says.
+  void showReviewOffer(bool possible, const QString& hint);
 
   controls::Die* die;
   QPushButton* newQuestionButton;
@@ -58,15 +67,31 @@ class QuizPage : public QWidget {
   QLabel* percentage;
   QPushButton* resetButton;
   QPlainTextEdit* hiddenMemo;
+  QPushButton* reviewButton;
+  ReviewControls* reviewControls;
+
+ signals:
+  // The die or "Nova Demando" drew a round, now shown.
+  void roundDrawn(const quiz::QuizRound& round);
+  // An answer was chosen and scored; true when right.
+  void answerChosen(bool right);
+  void reviewAsked();
+
+ protected:
+  // The keys 1 to 5 answer at once, from wherever the focus is on the page.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   // Option rows: the answer item, the translation, and under it the reveal line.
   void buildOptionRows(const QFont& course, const QFont& bold);
   void buildScoreLine(const QFont& bold);
+  // Each answer item is named by its number and its option, for a screen reader.
+  void nameAnswers();
   platform::EventBoundary& boundary_;
   QuizState& state_;
   std::unique_ptr<QuizRandom> random_;
   std::string roundWord_;
+  std::function<QuizRound(QuizRandom&)> roundDraw_;
 };
 
 }  // namespace quiz

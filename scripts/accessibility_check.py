@@ -23,8 +23,9 @@ RADIO_GROUPS = {
     "Sufixo": ["Coisa", "Qualidade", "Individualidade", "Possessão", "Lugar", "Modo", "Razão",
                "Tempo", "Quantidade"],
     "Lingvo": ["Esperanto", "Portugala"],
-    "Respondoj": ["1.", "2.", "3.", "4.", "5."],
 }
+# Named by their options once a round is shown; before the first, by their numbers.
+QUIZ_ANSWERS = ["1.", "2.", "3.", "4.", "5."]
 
 # (role, name) of everything a learner works with.
 EXPECTED = (
@@ -39,7 +40,9 @@ EXPECTED = (
                              "Okazaĵoj de vortelemento", "Okazaĵoj en la portugala lingvo",
                              "Tajpejo")]
     + [("panel", g) for g in RADIO_GROUPS]
+    + [("panel", "Respondoj")]
     + [("radio button", item) for items in RADIO_GROUPS.values() for item in items]
+    + [("radio button", item) for item in QUIZ_ANSWERS]
 )
 
 failures = []
@@ -155,16 +158,43 @@ def main():
     check(checked(set2), "toggling the chosen set keeps it chosen")
     never_two_checked(app, "after choosing set 2")
 
-    # A quiz answer chosen through the toggle action scores the round: a sign appears.
+    # A quiz round as a screen reader hears it: the question is announced, each answer is
+    # named by its number and option, and the answer chosen through the toggle action is
+    # scored and announced with the score.
+    notices = []
+
+    def noticed(event):
+        if event.source is not None and event.source.getRoleName() == "notification":
+            notices.append(event.source.name)
+
+    pyatspi.Registry.registerEventListener(noticed, "object:state-changed:showing")
     act(find(app, "page tab", "Vortara Ludo"), "Press")
     act(find(app, "push button", "Nova Demando"), "Press")
-    answer = find(app, "radio button", "3.", parent="Respondoj")
+    group = find(app, "panel", "Respondoj")
+    wait_for(lambda: notices, "the new question is announced")
+    question = find(app, "label", notices[-1]) if notices else None
+    check(question is not None, f"the announced question {notices[-1:]} is the one shown")
+    items = [group.getChildAtIndex(i) for i in range(group.childCount)]
+    for number, item in enumerate(items, 1):
+        check(item.name.startswith(f"{number}. ") and len(item.name) > 3,
+              f"answer {number} is named by its option: '{item.name}'")
+        row = find(app, "label", item.name[len(f"{number}. "):])
+        targets = [] if row is None else [
+            r.getTarget(i) for r in row.getRelationSet()
+            if r.getRelationType() == pyatspi.RELATION_LABEL_FOR for i in range(r.getNTargets())]
+        check(any(t.name == item.name for t in targets),
+              f"answer {number}'s option row is its label")
+    answer = items[2]
     wait_for(lambda: "Toggle" in [answer.queryAction().getName(i)
                                   for i in range(answer.queryAction().nActions)],
              "the answers open with a new round")
+    notices.clear()
     act(answer, "Toggle")
     wait_for(lambda: showing(find(app, "label", "Tre bone!")) or
              showing(find(app, "label", "Ne ĝuste!")), "a sign appears after the answer")
+    wait_for(lambda: any(n.startswith(("Tre bone! Jen viaj rezultoj", "Ne ĝuste! Jen viaj rezultoj"))
+                         for n in notices), f"the result and the score are announced {notices}")
+    pyatspi.Registry.deregisterEventListener(noticed, "object:state-changed:showing")
     never_two_checked(app, "after answering")
 
     # A search is announced by the views it fills.

@@ -14,7 +14,22 @@ for p in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-if [ "$(id -u)" -eq 0 ]; then sudo=(); else sudo=(sudo); fi
+if [ "$(id -u)" -eq 0 ]; then
+  sudo=()
+elif command -v sudo >/dev/null 2>&1; then
+  sudo=(sudo)
+else
+  # A fresh Debian whose root has a password has no sudo: say what root is to run.
+  {
+    echo "Missing Debian packages: ${missing[*]}"
+    echo "Installing them needs root, and sudo is not installed. As root (after \"su -\"), run:"
+    echo
+    echo "  apt-get update && apt-get install -y --no-install-recommends ${missing[*]}"
+    echo
+    echo "then run this command again."
+  } >&2
+  exit 1
+fi
 echo "Installing: ${missing[*]}"
 "${sudo[@]}" apt-get update -qq
 DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

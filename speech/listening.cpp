@@ -19,17 +19,18 @@ std::string selectionOf(QString selected) {
 }
 
 template <typename View>
-void addTo(View* view, Pronunciation& pronunciation, const std::function<bool()>& audible) {
+void addTo(View* view, Pronunciation& pronunciation, platform::EventBoundary& boundary,
+           const std::function<bool()>& audible) {
   // The menu's entry: the selection, or the word where the menu was opened.
-  const controls::MenuExtensionAt entry = [view, audible, &pronunciation](QMenu& menu,
-                                                                          const QPoint& pos) {
+  const controls::MenuExtensionAt entry = [view, audible, &pronunciation, &boundary](
+                                              QMenu& menu, const QPoint& pos) {
     QAction* listen = menu.addAction(listenCaption());
     listen->setShortcut(listenShortcut());
     listen->setObjectName("listen");
     const std::string text = textToHear(view, &pos);
     listen->setEnabled(!isSilent(text) && (!audible || audible()));
-    QObject::connect(listen, &QAction::triggered, view,
-                     [text, &pronunciation] { pronunciation.say(text); });
+    platform::connectHandler(listen, &QAction::triggered, boundary,
+                             [text, &pronunciation] { pronunciation.say(text); });
   };
   controls::extendContextMenu(view, entry);
   // The shortcut: the selection, or the word at the text cursor.
@@ -37,9 +38,10 @@ void addTo(View* view, Pronunciation& pronunciation, const std::function<bool()>
   shortcut->setShortcut(listenShortcut());
   shortcut->setShortcutContext(Qt::WidgetShortcut);
   view->addAction(shortcut);
-  QObject::connect(shortcut, &QAction::triggered, view, [view, audible, &pronunciation] {
-    if (!audible || audible()) pronunciation.say(textToHear(view));
-  });
+  platform::connectHandler(shortcut, &QAction::triggered, boundary,
+                           [view, audible, &pronunciation] {
+                             if (!audible || audible()) pronunciation.say(textToHear(view));
+                           });
 }
 
 // The speaker the listening buttons show.
@@ -81,28 +83,29 @@ std::string textToHear(const QLineEdit* view, const QPoint* pos) {
   return wordAround(platform::fromQt(view->text()), static_cast<size_t>(std::max(0, at)));
 }
 
-void addListening(QPlainTextEdit* view, Pronunciation& pronunciation) {
-  addTo(view, pronunciation, {});
+void addListening(QPlainTextEdit* view, Pronunciation& pronunciation,
+                  platform::EventBoundary& boundary) {
+  addTo(view, pronunciation, boundary, {});
 }
 
-void addListening(QLineEdit* view, Pronunciation& pronunciation,
+void addListening(QLineEdit* view, Pronunciation& pronunciation, platform::EventBoundary& boundary,
                   const std::function<bool()>& audible) {
-  addTo(view, pronunciation, audible);
+  addTo(view, pronunciation, boundary, audible);
 }
 
 void addListeningShortcut(QWidget* area, std::function<std::string()> text,
-                          Pronunciation& pronunciation) {
+                          Pronunciation& pronunciation, platform::EventBoundary& boundary) {
   auto* shortcut = new QAction(area);
   shortcut->setShortcut(listenShortcut());
   shortcut->setShortcutContext(Qt::WidgetWithChildrenShortcut);
   area->addAction(shortcut);
-  QObject::connect(shortcut, &QAction::triggered, area,
-                   [text = std::move(text), &pronunciation] { pronunciation.say(text()); });
+  platform::connectHandler(shortcut, &QAction::triggered, boundary,
+                           [text = std::move(text), &pronunciation] { pronunciation.say(text()); });
 }
 
 QToolButton* speakerButton(QWidget* parent, const char* name, const QRect& geometry,
                            const char* tooltipUtf8, std::function<std::string()> text,
-                           Pronunciation& pronunciation) {
+                           Pronunciation& pronunciation, platform::EventBoundary& boundary) {
   auto* button = new QToolButton(parent);
   button->setObjectName(name);
   button->setGeometry(geometry);
@@ -112,8 +115,8 @@ QToolButton* speakerButton(QWidget* parent, const char* name, const QRect& geome
   button->setFocusPolicy(Qt::StrongFocus);
   button->setToolTip(QString::fromUtf8(tooltipUtf8));
   button->setAccessibleName(listenCaption());
-  QObject::connect(button, &QToolButton::clicked, button,
-                   [text = std::move(text), &pronunciation] { pronunciation.say(text()); });
+  platform::connectHandler(button, &QToolButton::clicked, boundary,
+                           [text = std::move(text), &pronunciation] { pronunciation.say(text()); });
   return button;
 }
 

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/event_boundary.h"
 #include "pronunciation.h"
 
 namespace speech {
@@ -23,21 +24,23 @@ QKeySequence listenShortcut();
 std::string textToHear(const QPlainTextEdit* view, const QPoint* pos = nullptr);
 std::string textToHear(const QLineEdit* view, const QPoint* pos = nullptr);
 
+// Each of these runs its requests inside `boundary`.
 // "Aŭskultu" in the view's context menu, with the shortcut on the view while it has the
 // focus.
-void addListening(QPlainTextEdit* view, Pronunciation& pronunciation);
+void addListening(QPlainTextEdit* view, Pronunciation& pronunciation,
+                  platform::EventBoundary& boundary);
 // `audible`, when given, says whether the field may be heard now (a hidden answer may not).
-void addListening(QLineEdit* view, Pronunciation& pronunciation,
+void addListening(QLineEdit* view, Pronunciation& pronunciation, platform::EventBoundary& boundary,
                   const std::function<bool()>& audible = {});
 
 // The shortcut anywhere inside `area`, reading what `text` gives then.
 void addListeningShortcut(QWidget* area, std::function<std::string()> text,
-                          Pronunciation& pronunciation);
+                          Pronunciation& pronunciation, platform::EventBoundary& boundary);
 
 // A small button with a speaker that reads what `text` gives when clicked; in the tab
 // chain, with an Esperanto tooltip and accessible name.
 QToolButton* speakerButton(QWidget* parent, const char* name, const QRect& geometry,
                            const char* tooltipUtf8, std::function<std::string()> text,
-                           Pronunciation& pronunciation);
+                           Pronunciation& pronunciation, platform::EventBoundary& boundary);
 
 }  // namespace speech

@@ -40,4 +40,8 @@ bool isCourseLetter(unsigned char byte);
 // their capitals, while ĥ and ĵ (¶ and ¼ in that mapping) stay small.
 std::string upperCase(std::string_view course);
 
+// Lower case for comparing words: ASCII, the Esperanto capitals (Ĥ and Ĵ too) and the
+// accented Latin capitals; nothing taken away.
+std::string lowerCase(std::string_view course);
+
 }  // namespace text

@@ -1,11 +1,9 @@
 #include "data_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include "io_error.h"
 
@@ -38,25 +36,18 @@ std::string ioMessage(int err) {
 
 void DataFile::open(const std::string& name) {
   close();
-  // Without O_NONBLOCK, opening a named pipe waits for a writer, for ever. Only a regular
-  // file is a data file: a directory (which some C libraries open, failing only at the first
-  // read), a pipe, a socket or a device fails here, where any other file that cannot be
+  // Only a regular file is a data file: a directory, a pipe (whose opening would wait for a
+  // writer, for ever), a socket or a device fails here, as any other file that cannot be
   // opened does, before a reader changes anything.
+  std::error_code ec;
+  const std::filesystem::file_type type = std::filesystem::status(name, ec).type();
+  if (type == std::filesystem::file_type::not_found) fail(ENOENT);
+  if (ec) fail(ec.value());
+  if (type == std::filesystem::file_type::directory) fail(EISDIR);
+  if (type != std::filesystem::file_type::regular) fail(EACCES);
   errno = 0;
-  const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) fail(errno ? errno : ENOENT);
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    fail(S_ISDIR(st.st_mode) ? EISDIR : EACCES);
-  }
-  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-  std::FILE* f = ::fdopen(fd, "rb");
-  if (!f) {
-    const int err = errno;
-    ::close(fd);
-    fail(err ? err : EMFILE);
-  }
+  std::FILE* f = std::fopen(name.c_str(), "rb");
+  if (!f) fail(errno ? errno : EACCES);
   file_ = f;
   buf_.resize(kChunk);
   pos_ = len_ = 0;

@@ -55,11 +55,4 @@ CaretEdit XSystemTyping::type(char before, char typed) {
   return {0, std::string(1, typed)};
 }
 
-std::optional<CaretEdit> XSystemTyping::backspace(char before) {
-  std::optional<CaretEdit> edit;
-  if (justConverted(before)) edit = CaretEdit{1, pair_};
-  pair_.clear();
-  return edit;
-}
-
 }  // namespace text

@@ -2,7 +2,6 @@
 // The x-system: "cx", "gx", "hx", "jx", "sx", "ux" (either case, x or X) written for
 // ĉ ĝ ĥ ĵ ŝ ŭ, since Esperanto has no letter x. The letter keeps the case of the first
 // character of the pair; "xx" after one of the six letters stands for one literal x.
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,14 +18,14 @@ struct CaretEdit {
 };
 
 // x-system typing in one field, keystroke by keystroke. It remembers the pair behind the
-// last conversion while the caret stays right after its letter; the field calls forget()
-// whenever the caret moves or the text changes in any other way.
+// last conversion while the caret stays right after its letter, so that a second x gives
+// the pair back; the field calls forget() whenever the caret moves or the text changes in
+// any other way (Backspace, as everywhere, then erases the letter).
 class XSystemTyping {
  public:
-  // `before`: the character before the caret, 0 at the start of the text.
+  // `before`: the character before the caret, 0 at the start of the text or where the
+  // typed key replaces a selection.
   CaretEdit type(char before, char typed);
-  // Backspace right after a conversion gives the pair back; nullopt: an ordinary Backspace.
-  std::optional<CaretEdit> backspace(char before);
   void forget() { pair_.clear(); }
 
  private:

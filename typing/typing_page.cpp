@@ -69,7 +69,7 @@ TypingPage::TypingPage(QWidget* parent, platform::EventBoundary& boundary,
   clearButton = pictureButton(panel6, "BitBtn2", QRect(372, 2, 84, 46), "Purigu", wasteBin(),
                               "Purigado de la tajpado en la eldonfenestro.");
   copyButton = pictureButton(panel6, "BitBtn3", QRect(460, 2, 84, 46), "Kopiu", memoryChip(),
-                             "Kopiado de la eldonfenestra tajpado al la vindoza memoro.");
+                             "Kopiado de la eldonfenestra tajpado al la tondujo.");
 
   xSystemButton = controls::make<QToolButton>(panel6, "xSystemButton", QRect(282, 24, 84, 24));
   xSystemButton->setText("x-sistemo");
@@ -90,7 +90,7 @@ TypingPage::TypingPage(QWidget* parent, platform::EventBoundary& boundary,
   pad->setTabChangesFocus(true);
   pad->setOnKeyPress(keyPress);
   pad->setAccessibleName("Tajpejo");
-  typing::addXSystemEntry(pad);
+  typing::addXSystemEntry(pad, boundary_);
 
   statusBar = controls::make<QStatusBar>(panel6, "StatusBar1", QRect(0, 362, 549, 22));
   statusBar->setSizeGripEnabled(false);

@@ -2,7 +2,9 @@
 // The "Tajpilo" tab: a pad for Esperanto typing, "Purigu" and "Kopiu".
 #include <QStatusBar>
 #include <QToolButton>
+#include <vector>
 
+#include "controls/reading_places.h"
 #include "platform/event_boundary.h"
 #include "x_system_pad.h"
 
@@ -19,6 +21,13 @@ class TypingPage : public QWidget {
 
   // The pad's text for the clipboard: hard breaks as CR LF, wrapped lines as one.
   QString clipboardText() const;
+  controls::ReadingPlaces readingPlaces() const { return {{pad}, {}}; }
+  // The views whose text follows the window's text-size keys.
+  std::vector<QWidget*> textViews() const { return {pad}; }
+  // The row of "Purigu", "Kopiu" and "x-sistemo", where a feature may add a button of its
+  // own; `button`, made on topRow(), comes last in the row's tab order.
+  QWidget* topRow() const { return clearButton->parentWidget(); }
+  void joinTopRow(QWidget* button) { QWidget::setTabOrder(xSystemButton, button); }
 
   QToolButton* clearButton;
   QToolButton* copyButton;

@@ -16,12 +16,14 @@ QString converted(const QString& s) {
 }
 
 template <typename Field>
-void addEntry(Field* field) {
-  controls::extendContextMenu(field, [field](QMenu& menu) {
-    QAction* entry = menu.addAction(QString::fromLatin1(kXSystemEntry));
-    entry->setEnabled(!field->isReadOnly());
-    QObject::connect(entry, &QAction::triggered, field, [field] { convertFromXSystem(field); });
-  });
+void addEntry(Field* field, platform::EventBoundary& boundary, std::function<bool()> esperanto) {
+  controls::extendContextMenu(
+      field, [field, &boundary, esperanto = std::move(esperanto)](QMenu& menu) {
+        QAction* entry = menu.addAction(QString::fromLatin1(kXSystemEntry));
+        entry->setEnabled(!field->isReadOnly() && (!esperanto || esperanto()));
+        platform::connectHandler(entry, &QAction::triggered, boundary,
+                                 [field] { convertFromXSystem(field); });
+      });
 }
 
 }  // namespace
@@ -46,12 +48,13 @@ void convertFromXSystem(QPlainTextEdit* field) {
   field->setTextCursor(c);
 }
 
-void addXSystemEntry(QLineEdit* field) {
-  addEntry(field);
+void addXSystemEntry(QLineEdit* field, platform::EventBoundary& boundary,
+                     std::function<bool()> esperanto) {
+  addEntry(field, boundary, std::move(esperanto));
 }
 
-void addXSystemEntry(QPlainTextEdit* field) {
-  addEntry(field);
+void addXSystemEntry(QPlainTextEdit* field, platform::EventBoundary& boundary) {
+  addEntry(field, boundary, {});
 }
 
 }  // namespace typing

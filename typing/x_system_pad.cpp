@@ -1,6 +1,5 @@
 #include "x_system_pad.h"
 
-#include <QKeyEvent>
 #include <QTextBlock>
 #include <QTextCursor>
 
@@ -51,21 +50,16 @@ void XSystemPad::editAtCaret(const std::function<void(QTextCursor&)>& body) {
 void XSystemPad::insertTypedText(const QString& typed) {
   if (!on_) return KeyTextPad::insertTypedText(typed);
   editAtCaret([&](QTextCursor& c) {
+    // What stood before the selection is no part of the typed pair: "cab", "ab" selected,
+    // x typed gives "cx".
+    bool replaced = c.hasSelection();
     c.removeSelectedText();
-    for (char k : platform::fromQt(typed)) apply(c, typing_.type(characterBefore(c), k));
+    for (char k : platform::fromQt(typed)) {
+      apply(c, typing_.type(replaced ? '\0' : characterBefore(c), k));
+      replaced = false;
+    }
   });
   ensureCursorVisible();
-}
-
-bool XSystemPad::takeEditingKey(QKeyEvent* event) {
-  if (!on_ || event->key() != Qt::Key_Backspace ||
-      (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
-    return false;
-  const QTextCursor c = textCursor();
-  const auto back = c.hasSelection() ? std::nullopt : typing_.backspace(characterBefore(c));
-  if (!back) return false;
-  editAtCaret([&](QTextCursor& at) { apply(at, *back); });
-  return true;
 }
 
 }  // namespace typing

@@ -1,7 +1,7 @@
 #pragma once
 // The typing pad with x-system typing that the learner switches on: "cx" typed becomes
-// "ĉ", a second x gives "cx" back, and Backspace right after a conversion leaves the pair.
-// Off, the pad types as any key field does.
+// "ĉ", a second x gives "cx" back, and Backspace erases the letter as it erases any.
+// A key typed over a selection pairs with nothing. Off, the pad types as any key field does.
 #include <functional>
 
 #include "controls/key_input.h"
@@ -18,7 +18,6 @@ class XSystemPad : public controls::KeyTextPad {
 
  protected:
   void insertTypedText(const QString& typed) override;
-  bool takeEditingKey(QKeyEvent* event) override;
 
  private:
   void apply(QTextCursor& cursor, const text::CaretEdit& edit);

@@ -1,17 +1,51 @@
 // What assistive tools are told: a name for every control, and its hint as its description.
+#include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QTest>
+#include <cmath>
 
 #include "app/info_page.h"
 #include "app/main_window.h"
+#include "controls/focus_ring.h"
+#include "controls/line_view.h"
+#include "controls/radio_group.h"
+#include "dictionary/dictionary_page.h"
+#include "exercises/exercises_page.h"
+#include "lessons/lessons_page.h"
 #include "quiz/quiz_page.h"
 #include "support/window_fixture.h"
 
 using namespace testing_support;
+
+namespace {
+
+// WCAG 2 contrast of two colours.
+double contrast(const QColor& a, const QColor& b) {
+  auto luminance = [](const QColor& c) {
+    auto channel = [](double v) {
+      return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+  };
+  const double x = luminance(a), y = luminance(b);
+  return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
+
+// What a text is drawn on: the nearest widget that paints its own background, else the
+// window's ground from the desktop theme.
+QColor groundOf(const QWidget* w) {
+  for (const QWidget* p = w; p; p = p->parentWidget())
+    if (p->autoFillBackground()) return p->palette().color(QPalette::Window);
+  return w->window()->palette().color(QPalette::Window);
+}
+
+}  // namespace
 
 class AccessibilityTest : public QObject {
   Q_OBJECT
@@ -42,6 +76,85 @@ class AccessibilityTest : public QObject {
         QVERIFY2(a->text(QAccessible::Description) == w->toolTip(), qPrintable(what));
     }
     QVERIFY(controls > 60);
+  }
+
+  // On a dark desktop theme every text the program colours keeps 4.5:1 to what it is drawn
+  // on: views and fields paint their own base, labels stand on their page's ground.
+  void everyTextStandsOutOnADarkTheme() {
+    const QPalette desktop = QApplication::palette();
+    QPalette dark = desktop;
+    for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
+      dark.setColor(role, QColor(36, 36, 36));
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+      dark.setColor(role, QColor(238, 238, 236));
+    QApplication::setPalette(dark);
+    {
+      WindowFixture f;
+      f.form->buildAllPages();
+      f.form->quiz()->newQuestionButton->click();
+      for (auto* w : f.form->findChildren<QWidget*>()) {
+        const QString what = QString("%1 %2").arg(w->metaObject()->className(), w->objectName());
+        const QPalette& p = w->palette();
+        if (auto* view = dynamic_cast<controls::LineView*>(w)) {
+          for (int i = 0; i < view->lineCount(); ++i)
+            QVERIFY2(contrast(view->lineColor(i), p.color(QPalette::Base)) >= 4.5,
+                     qPrintable(what));
+        }
+        if (qobject_cast<QAbstractScrollArea*>(w) || qobject_cast<QLineEdit*>(w)) {
+          if (p.color(QPalette::Text) == p.color(QPalette::Base)) continue;  // a hidden answer
+          QVERIFY2(contrast(p.color(QPalette::Text), p.color(QPalette::Base)) >= 4.5,
+                   qPrintable(what));
+        } else if (qobject_cast<QLabel*>(w) && !w->autoFillBackground() &&
+                   !static_cast<QLabel*>(w)->text().isEmpty()) {
+          const double ratio = contrast(p.color(QPalette::WindowText), groundOf(w));
+          QVERIFY2(
+              ratio >= 4.5,
+              qPrintable(
+                  QString("%1 '%2': %3").arg(what, static_cast<QLabel*>(w)->text()).arg(ratio)));
+        }
+      }
+    }
+    QApplication::setPalette(desktop);
+  }
+
+  // Radio items, read-only views and the selectable texts show their focus as a ring that
+  // stands 3:1 from the page around it, measured on the window's own pixels.
+  void theFocusIsPlainToSee_data() {
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("a set") << 2 << "RadioGroup4";
+    QTest::newRow("a result view") << 4 << "RichEdit3";
+    QTest::newRow("the lesson text") << 1 << "RichEdit1";
+    QTest::newRow("the lesson title") << 1 << "titulo";
+    QTest::newRow("the about text") << 0 << "intro";
+    QTest::newRow("the font notice") << 0 << "Memo2";
+    QTest::newRow("a language") << 4 << "RadioGroup1";
+  }
+  void theFocusIsPlainToSee() {
+    QFETCH(int, tab);
+    QFETCH(QString, name);
+    WindowFixture f;
+    f.form->buildAllPages();
+    f.form->tabs->setCurrentIndex(tab);
+    f.form->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+    QWidget* target = f.form->findChild<QWidget*>(name);
+    if (auto* group = dynamic_cast<controls::RadioGroup*>(target)) target = group->button(1);
+    target->setFocus(Qt::TabFocusReason);
+    auto* ring = dynamic_cast<controls::FocusRing*>(f.form->findChild<QWidget*>("focusRing"));
+    QTRY_VERIFY(ring && ring->isVisible() && ring->target() == target);
+    const QRect around = ring->geometry();
+    QVERIFY(around.contains(target->geometry()));
+    const QImage shot = f.form->grab().toImage();
+    const QPoint topLeft = ring->parentWidget()->mapTo(f.form.get(), around.topLeft());
+    const QColor band = shot.pixelColor(topLeft + QPoint(around.width() / 2, 0));
+    const QColor outside = shot.pixelColor(topLeft + QPoint(around.width() / 2, -1));
+    QCOMPARE(band, ring->color());
+    QVERIFY2(contrast(band, outside) >= 3.0,
+             qPrintable(QString("%1 on %2").arg(band.name(), outside.name())));
+    QTest::keyClick(target, Qt::Key_Tab);  // the ring follows, or goes where none is wanted
+    QWidget* now = QApplication::focusWidget();
+    QCOMPARE(ring->isVisible(), controls::wantsFocusRing(now));
   }
 
   // Every one-line label on every page, as the window starts, shows its whole text.

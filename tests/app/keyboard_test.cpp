@@ -1,7 +1,9 @@
 // The window from the keyboard alone: the order Tab takes on each page, Space and Return on
 // the die and the buttons, the tab keys, the text-size keys, and Esc on the message boxes.
 #include <QAbstractButton>
+#include <QMenu>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTest>
@@ -12,6 +14,7 @@
 #include "controls/line_view.h"
 #include "dictionary/dictionary_page.h"
 #include "lessons/lessons_page.h"
+#include "lookup/word_hooks.h"
 #include "platform/qt_platform.h"
 #include "quiz/quiz_page.h"
 #include "support/window_fixture.h"
@@ -62,8 +65,8 @@ class KeyboardTest : public QObject {
     QTest::newRow("Lecionoj") << 1 << false
                               << QStringList{"ComboBox2", "RxSpinEdit1", "titulo", "RichEdit1"};
     QTest::newRow("Ekzercoj, a drill")
-        << 2 << false
-        << QStringList{"ComboBox1", "RadioGroup4", "Edit1", "Edit2", "btResp", "btOutra"};
+        << 2 << false << QStringList{"ComboBox1", "RadioGroup4", "Edit1",         "Edit2",
+                                     "btResp",    "btOutra",     "writtenAnswer", "checkButton"};
     QTest::newRow("Korelativoj") << 3 << false << QStringList{"RadioGroup6", "RadioGroup5"};
     QTest::newRow("Vortaro") << 4 << false
                              << QStringList{"Edit3",       "RxSpinButton1", "RxSpeedButton1",
@@ -132,15 +135,38 @@ class KeyboardTest : public QObject {
     QCOMPARE(tabs->currentIndex(), 0);
     pressKey(Qt::Key_Tab, Qt::ControlModifier);
     QCOMPARE(tabs->currentIndex(), 1);
-    pressKey(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
-    pressKey(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(tabs->currentIndex(), 6);
     for (int i = 0; i < 7; ++i) {
       f.form->dictionary()->searchField->setFocus();
       pressKey(Qt::Key(Qt::Key_1 + i), Qt::ControlModifier);
       QCOMPARE(tabs->currentIndex(), i);
     }
     QCOMPARE(tabs->tabText(4), QString("Vortaro"));  // the captions stay as they are
+  }
+
+  // Ctrl+Shift+Tab steps back one tab, before the first to the last, whichever key the
+  // system delivers for it: X turns Shift+Tab into Backtab.
+  void ctrlShiftTabSelectsThePreviousTab_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("as X delivers it") << int(Qt::Key_Backtab);
+    QTest::newRow("as Tab") << int(Qt::Key_Tab);
+  }
+  void ctrlShiftTabSelectsThePreviousTab() {
+    QFETCH(int, key);
+    ShownWindow f;
+    auto* tabs = f.form->tabs;
+    // From inside the typing pad, which takes Tab for itself, and from the dictionary's
+    // search field.
+    const std::vector<std::pair<int, QWidget*>> from = {{6, f.form->typing()->pad},
+                                                        {4, f.form->dictionary()->searchField}};
+    for (const auto& [tab, field] : from) {
+      tabs->setCurrentIndex(tab);
+      field->setFocus();
+      pressKey(Qt::Key(key), Qt::ControlModifier | Qt::ShiftModifier);
+      QCOMPARE(tabs->currentIndex(), tab - 1);
+    }
+    tabs->setCurrentIndex(0);
+    pressKey(Qt::Key(key), Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(tabs->currentIndex(), 6);  // before the first, the last
   }
 
   // The views' text grows and shrinks in steps; the views keep their places, and a page
@@ -169,6 +195,45 @@ class KeyboardTest : public QObject {
     QCOMPARE(f.form->keys->textStep(), app::WindowKeys::kSmallest);
     for (auto* v : {f.form->dictionary()->exactView, f.form->dictionary()->portugueseView})
       QCOMPARE(v->font().pointSizeF(), first.pointSizeF() * (1 + app::WindowKeys::kSmallest / 8.0));
+  }
+
+  // Without a Menu key: Shift+F10 opens the context menu at the text cursor, and Ctrl+D
+  // looks up the word there.
+  void shiftF10AndCtrlDWorkAtTheTextCursor() {
+    ShownWindow f;
+    writeFile("leciono.txt", course({"*I000", "-x-Bonvenon", "  Mi vidis la hundojn.", "@"}));
+    f.form->tabs->setCurrentIndex(1);
+    auto* view = f.form->lessons()->lessonView;
+    view->setFocus();
+    QTextCursor at = view->document()->find("hundojn");
+    at.setPosition(at.selectionStart() + 2);
+    view->setTextCursor(at);
+    QRect menu;
+    QStringList entries;
+    QTimer::singleShot(0, [&] {
+      if (auto* opened = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+        menu = opened->geometry();
+        for (QAction* a : opened->actions()) entries << a->text();
+        opened->close();
+      }
+    });
+    pressKey(Qt::Key_F10, Qt::ShiftModifier);
+    QTRY_VERIFY(!menu.isNull());
+    const QRect caret = view->cursorRect();
+    const QPoint menuAt = view->viewport()->mapFromGlobal(menu.topLeft());
+    QVERIFY2(std::abs(menuAt.x() - caret.center().x()) <= 2 &&
+                 std::abs(menuAt.y() - caret.center().y()) <= caret.height(),
+             "the menu opens at the text cursor");
+    QVERIFY2(entries.contains(QString::fromUtf8(lookup::kMenuEntry)),
+             qPrintable(entries.join('|')));
+
+    view->activateWindow();
+    view->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), view);
+    pressKey(Qt::Key_D, Qt::ControlModifier);
+    auto* popup = f.form->wordLookupHooks()->popup();
+    QTRY_VERIFY(popup->isVisible());
+    QCOMPARE(popup->entryView->lines().front(), std::string("hundo"));
   }
 
   // Esc closes the message box and the error report as their OK button does.

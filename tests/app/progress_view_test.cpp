@@ -98,18 +98,18 @@ class ProgressWindowTest : public QObject {
     auto* combo = f.form->lessons()->lessonSelector;
     chooseLesson(*f.form, 1);
     for (int p = 1; p <= 9; ++p) f.form->lessons()->pageSelector->stepUp();
-    QVERIFY(!combo->itemData(1, app::kLessonDoneRole).toBool());  // page 10 not yet
+    QVERIFY(!combo->itemData(1, lessons::kLessonDoneRole).toBool());  // page 10 not yet
     f.form->lessons()->pageSelector->stepUp();
-    QVERIFY(combo->itemData(1, app::kLessonDoneRole).toBool());
+    QVERIFY(combo->itemData(1, lessons::kLessonDoneRole).toBool());
     QVERIFY(!combo->itemIcon(1).isNull());
-    QVERIFY(!combo->itemData(2, app::kLessonDoneRole).toBool());
+    QVERIFY(!combo->itemData(2, lessons::kLessonDoneRole).toBool());
     QCOMPARE(combo->itemText(1), QString("Leciono 01"));
 
     auto* ex = f.form->exercises();
     auto mark = [ex](int set) {
-      return ex->setSelector->button(set)->property(app::kSetMarkProperty).toString();
+      return ex->setSelector->button(set)->property(exercises::kSetMarkProperty).toString();
     };
-    QCOMPARE(mark(0), QString());         // the start-up's own load is not the learner's
+    QCOMPARE(mark(0), QString());         // built unseen: the learner saw nothing yet
     ex->setSelector->button(1)->click();  // set 2 of lesson 1: a reading
     QCOMPARE(mark(1), QString("opened"));
     ex->setSelector->button(0)->click();  // set 1: a drill of three questions
@@ -127,10 +127,32 @@ class ProgressWindowTest : public QObject {
     emit ex->lessonSelector->activated(1);
     QCOMPARE(mark(0), QString("opened"));  // set 1 of lesson 2 was loaded by the change
     restart(f);
-    QVERIFY(f.form->lessons()->lessonSelector->itemData(1, app::kLessonDoneRole).toBool());
+    QVERIFY(f.form->lessons()->lessonSelector->itemData(1, lessons::kLessonDoneRole).toBool());
     auto* again = f.form->exercises();
-    QCOMPARE(again->setSelector->button(0)->property(app::kSetMarkProperty).toString(),
+    QCOMPARE(again->setSelector->button(0)->property(exercises::kSetMarkProperty).toString(),
              QString("done"));
+  }
+
+  void theSetShownWhenTheExercisesTabFirstOpensIsRecorded() {
+    WindowFixture f;
+    f.form->show();
+    auto* ex = f.form->exercises();  // built while its tab is hidden, as when idle
+    auto mark = [ex] {
+      return ex->setSelector->button(0)->property(exercises::kSetMarkProperty).toString();
+    };
+    QCOMPARE(mark(), QString());
+    QVERIFY(!f.form->progress().store()->setMarks()[0].opened);
+    f.form->tabs->setCurrentIndex(2);
+    QCOMPARE(mark(), QString("opened"));
+    QVERIFY(f.form->progress().store()->setMarks()[0].opened);
+    QCOMPARE(f.form->progress().store()->setMarks()[1].opened, false);
+    restart(f);
+    QCOMPARE(f.form->exercises()
+                 ->setSelector->button(0)
+                 ->property(exercises::kSetMarkProperty)
+                 .toString(),
+             QString("opened"));
+    QVERIFY(f.platform.shown.empty());
   }
 
   void aReviewAsksAMissedWordAndARightAnswerLowersItsCount() {
@@ -151,7 +173,8 @@ class ProgressWindowTest : public QObject {
     quiz->newQuestionButton->click();
     quiz->answerGroup->button(kAnswerRow)->click();  // right
     QVERIFY(review->isEnabled());
-    QCOMPARE(f.form->progress().store()->askedLine(3)->misses, int64_t(1));
+    QCOMPARE(f.form->progress().store()->askedWord({text::fromUtf8("ĉapelo"), ""})->misses,
+             int64_t(1));
 
     review->click();
     QCOMPARE(quiz->prompt->text(), u("ĉapelo"));
@@ -162,7 +185,8 @@ class ProgressWindowTest : public QObject {
     QVERIFY(!quiz->rightSign->isHidden());
     QCOMPARE(quiz->rightCount->text(), QString("2"));
     QCOMPARE(quiz->roundCount->text(), QString("3"));
-    QCOMPARE(f.form->progress().store()->askedLine(3)->misses, int64_t(0));
+    QCOMPARE(f.form->progress().store()->askedWord({text::fromUtf8("ĉapelo"), ""})->misses,
+             int64_t(0));
     QVERIFY(!review->isEnabled());
     QCOMPARE(review->toolTip(), why);
     QVERIFY(f.platform.shown.empty());

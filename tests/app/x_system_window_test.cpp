@@ -7,7 +7,9 @@
 #include <QTest>
 #include <QTextCursor>
 #include <QToolButton>
+#include <memory>
 
+#include "controls/context_menu.h"
 #include "controls/line_view.h"
 #include "controls/radio_group.h"
 #include "dictionary/dictionary_page.h"
@@ -80,7 +82,7 @@ class XSystemWindowTest : public QObject {
     QCOMPARE(lines(p->occurrenceView), occurrences);
     QCOMPARE(p->occurrenceCount->text(), QString("1"));
 
-    // Capitals and "xx" as the conversion has them; exact matches fold only ASCII.
+    // Capitals and "xx" as the conversion has them.
     p->searchField->setText("CXEVALO");
     clickSearch(p);
     QCOMPARE(p->searchField->text(), u("ĈEVALO"));
@@ -171,13 +173,23 @@ class XSystemWindowTest : public QObject {
       QTest::keyClicks(pad, c.keys);
       QCOMPARE(pad->toPlainText(), u(c.want));
     }
-    // Backspace right after a conversion gives the pair back, then works as usual.
+    // Backspace right after a conversion erases the letter, one press for one letter.
     p->clearButton->click();
-    QTest::keyClicks(pad, "jx");
+    QTest::keyClicks(pad, "ajx");
     QTest::keyClick(pad, Qt::Key_Backspace);
-    QCOMPARE(pad->toPlainText(), QString("jx"));
-    QTest::keyClick(pad, Qt::Key_Backspace);
-    QCOMPARE(pad->toPlainText(), QString("j"));
+    QCOMPARE(pad->toPlainText(), QString("a"));
+    QTest::keyClicks(pad, "x");  // and the x typed next has no pair to undo
+    QCOMPARE(pad->toPlainText(), QString("ax"));
+    // A key typed over a selection converts nothing with the letter before it.
+    pad->setPlainText("cab");
+    QTextCursor over = pad->textCursor();
+    over.setPosition(1);
+    over.setPosition(3, QTextCursor::KeepAnchor);
+    pad->setTextCursor(over);
+    QTest::keyClicks(pad, "x");
+    QCOMPARE(pad->toPlainText(), QString("cx"));
+    QTest::keyClicks(pad, "x");  // a second x: nothing was converted to give back
+    QCOMPARE(pad->toPlainText(), QString("cxx"));
     // Not right after it: the caret moved away and back.
     p->clearButton->click();
     QTest::keyClicks(pad, "hx");
@@ -234,7 +246,6 @@ class XSystemWindowTest : public QObject {
 
     auto* d = f.form->dictionary();
     f.form->tabs->setCurrentIndex(4);
-    d->languageGroup->setItemIndex(1);  // the entry converts in either language
     QGuiApplication::clipboard()->setText("cxevalo");
     d->searchField->setFocus();
     d->searchField->paste();
@@ -242,6 +253,37 @@ class XSystemWindowTest : public QObject {
     QCOMPARE(d->searchField->text(), u("ĉevalo"));
     d->searchField->undo();  // one step back to the pasted text
     QCOMPARE(d->searchField->text(), QString("cxevalo"));
+  }
+
+  void menuEntryIsDisabledForAPortugueseSearch() {
+    WindowFixture f;
+    auto* d = f.form->dictionary();
+    f.form->show();
+    f.form->tabs->setCurrentIndex(4);
+    const auto entryEnabled = [d] {
+      const std::unique_ptr<QMenu> menu(controls::buildContextMenu(d->searchField));
+      for (QAction* a : menu->actions())
+        if (a->text() == kEntry) return a->isEnabled();
+      qFatal("no x-system entry");
+    };
+    d->searchField->setText("luxo");
+    QVERIFY(entryEnabled());
+    d->languageGroup->setItemIndex(1);
+    QVERIFY(!entryEnabled());  // "luxo" is Portuguese, never "lŭo"
+    d->languageGroup->setItemIndex(0);
+    QVERIFY(entryEnabled());
+  }
+
+  void capitalisedEsperantoFindsItsHead() {
+    WindowFixture f;
+    writeHorseDictionary();
+    auto* p = f.form->dictionary();
+    for (const char* typed : {"CXEVALO", "Ĉevalo", "ĈEVALO"}) {
+      p->searchField->setText(u(typed));
+      clickSearch(p);
+      QCOMPARE(lines(p->exactView).front(), c8("ĉevalo"));
+      QCOMPARE(p->occurrenceCount->text(), QString("1"));
+    }
   }
 };
 

@@ -1,9 +1,12 @@
 // The controls' rules: which changes run a handler, and which run nothing.
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QAction>
+#include <QApplication>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTest>
 
 #include "controls/combo_box.h"
@@ -205,6 +208,30 @@ class ControlsTest : public QObject {
     boundary.run(failing);
     QVERIFY(steps.empty());
     QCOMPARE(platform.errors().size(), size_t(2));
+  }
+
+  // The ways the window wires a handler: a signal with arguments, a menu entry or shortcut,
+  // and a run at the event loop's next turn. A data file failing in any of them is reported,
+  // and the window goes on.
+  void aFileFailingInAnyWiredHandlerReachesTheErrorReport() {
+    testing_support::FakePlatform platform;
+    platform::EventBoundary boundary(platform);
+    QSpinBox spin;
+    QAction action;
+    std::vector<std::string> failed;
+    auto fail = [&](const std::string& what) {
+      failed.push_back(what);
+      throw text::IoError("File access denied");
+    };
+    platform::connectHandler(&spin, &QSpinBox::valueChanged, boundary,
+                             [&](int value) { fail("signal " + std::to_string(value)); });
+    platform::connectHandler(&action, &QAction::triggered, boundary, [&] { fail("entry"); });
+    platform::runLater(&spin, boundary, [&] { fail("later"); });
+    spin.setValue(3);
+    action.trigger();
+    QApplication::processEvents();
+    QCOMPARE(failed, (std::vector<std::string>{"signal 3", "entry", "later"}));
+    QCOMPARE(platform.errors(), std::vector<std::string>(3, "File access denied"));
   }
 
   void aProgrammingErrorIsNotReportedAsAFileFailure() {

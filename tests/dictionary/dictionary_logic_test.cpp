@@ -82,13 +82,16 @@ class Search : public ::testing::Test {
   TempWorkDir dir_;
 };
 
-TEST_F(Search, ExactMatchIgnoresAsciiCaseOnly) {
+TEST_F(Search, ExactMatchIgnoresAsciiAndEsperantoCase) {
   const auto hits = exact("HUNDO");
   ASSERT_EQ(hits.size(), 1u);
   EXPECT_EQ(hits[0][0], "hundo");
   EXPECT_EQ(text::toUtf8(hits[0][1]), "»»» (s.)cão, cachorro");
-  EXPECT_TRUE(exact("Ĉapelo").empty());  // Ĉ and ĉ never fold
-  EXPECT_EQ(exact("ĉapelo").size(), 1u);
+  // The Esperanto capitals fold both ways, each to its own small letter.
+  for (const char* s : {"Ĉapelo", "ĈAPELO", "ĉapelo"}) EXPECT_EQ(exact(s).size(), 1u) << s;
+  EXPECT_EQ(exact("ĉefa").size(), 1u);
+  EXPECT_TRUE(exact("Ĝapelo").empty());
+  EXPECT_EQ(text::toUtf8(dictionary::foldCase(text::fromUtf8("ĈĜĤĴŜŬ ÃÉ"))), "ĉĝĥĵŝŭ ÃÉ");
   EXPECT_TRUE(exact("hundo ").empty());  // heads are trimmed, the search text is not
 }
 
@@ -174,24 +177,24 @@ TEST(SearchResult, WhatEachViewShows) {
        {"a", "b", "c"},
        ViewColour::Maroon,
        2},
-      {"occurrences, none: count left",
+      {"occurrences, none: this search's count",
        ResultView::Occurrences,
        {},
        {"La literkombino ne estis trovata!"},
        ViewColour::Unchanged,
-       {}},
+       0},
       {"Portuguese: black, counted",
        ResultView::Portuguese,
        two,
        {"a", "b", "c"},
        ViewColour::Black,
        2},
-      {"Portuguese, none: count left",
+      {"Portuguese, none: this search's count",
        ResultView::Portuguese,
        {},
        {"Vortoj kun la literkombino ne estis trovataj!"},
        ViewColour::Unchanged,
-       {}},
+       0},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

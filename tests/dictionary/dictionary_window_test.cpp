@@ -47,7 +47,7 @@ class DictionaryWindowTest : public QObject {
     QVERIFY(!p->portugueseView->holdsText());
   }
 
-  void notFoundLinesAndCountsThatStay() {
+  void notFoundLinesShowTheirSearchsCount() {
     WindowFixture f;
     auto* p = f.form->dictionary();
     const QColor windowText = p->exactView->currentTextColor();
@@ -57,16 +57,17 @@ class DictionaryWindowTest : public QObject {
     QCOMPARE(p->exactView->lineColor(0), windowText);
     QCOMPARE(utf8Lines(p->occurrenceView),
              std::vector<std::string>{"La literkombino ne estis trovata!"});
-    QCOMPARE(p->occurrenceCount->text(), QString("0000"));
+    QCOMPARE(p->occurrenceCount->text(), QString("0"));
     search(p, "und", 0);
     QCOMPARE(p->occurrenceCount->text(), QString("2"));
     search(p, "zzz", 0);
-    QCOMPARE(p->occurrenceCount->text(), QString("2"));            // kept from the last hit
+    QCOMPARE(p->occurrenceCount->text(), QString("0"));            // this search's, not the last
     QCOMPARE(p->occurrenceView->lineColor(0), QColor(128, 0, 0));  // the view's hit colour
     search(p, "zzz", 1);
     QCOMPARE(utf8Lines(p->portugueseView),
              std::vector<std::string>{"Vortoj kun la literkombino ne estis trovataj!"});
-    QCOMPARE(p->occurrenceCount->text(), QString("2"));
+    QCOMPARE(p->portugueseCount->text(), QString("0"));
+    QCOMPARE(p->occurrenceCount->text(), QString("0"));  // the other language's untouched
     QCOMPARE(utf8Lines(p->occurrenceView),
              std::vector<std::string>{"La literkombino ne estis trovata!"});
   }
@@ -74,8 +75,8 @@ class DictionaryWindowTest : public QObject {
   void portugueseSearch() {
     WindowFixture f;
     auto* p = f.form->dictionary();
-    search(p, "CÃO", 1);  // Ã is not an ASCII capital: no fold, no hit
-    QCOMPARE(p->portugueseCount->text(), QString("0000"));
+    search(p, "CÃO", 1);  // Ã is no ASCII or Esperanto capital: no fold, no hit
+    QCOMPARE(p->portugueseCount->text(), QString("0"));
     search(p, "cão", 1);
     QCOMPARE(
         utf8Lines(p->portugueseView),

@@ -33,6 +33,7 @@ TEST(AnswerCheck, VerdictsOfATeacher) {
       {"commas inside", "Velho, mas bom, e azul.", "velho mas bom e azul", Verdict::Right},
       {"Esperanto capitals fold", "Ĉiam ŝi ĝojas.", "ĈIAM ŜI ĜOJAS", Verdict::Right},
       {"x-system", "Ĉu ŝi manĝas?", "cxu sxi mangxas", Verdict::Right},
+      {"an x that is no x-system", "O luxo ajuda.", "o luxo ajuda", Verdict::Right},
       {"x-system capitals", "Ĝis revido!", "GXis revido", Verdict::Right},
       {"elision apostrophe", "la hund' de l' urbo", "la hund’ de l’ urbo", Verdict::Right},
       {"word alternative", "Ŝi estas dentisto/dentistino.", "Ŝi estas dentistino.", Verdict::Right},

@@ -7,6 +7,7 @@
 #include "lookup/lesson_words.h"
 #include "lookup/word_analyser.h"
 #include "lookup/word_forms.h"
+#include "lookup/word_language.h"
 #include "lookup/word_lookup.h"
 #include "support/temp_dir.h"
 #include "text/course_text.h"
@@ -156,6 +157,61 @@ TEST(WordLookup, AFileGoneFailsAsASearchDoesAndIsReadWhenBack) {
   std::filesystem::remove("esppor.txt");
   std::filesystem::create_directory("esppor.txt");
   EXPECT_THROW(words.lookUp("hundo"), text::IoError);
+}
+
+// A Portuguese spelling dictionary of a few words.
+class FewPortugueseWords : public lookup::SpellingChecker {
+ public:
+  bool knows(std::string_view word) const override {
+    for (const char* w : {"domingo", "ela", "bona", "Rosa", "rosa"})
+      if (word == w) return true;
+    return false;
+  }
+};
+
+TEST(WordLookup, PortugueseWordsAndCourseNames) {
+  TempWorkDir dir;
+  writeFile("esppor.txt",
+            crlf({"domo % (s.) # casa", "-ing- % (suf.) # [suporte]", "bona % (adj.) # bom",
+                  "el % (prep.) # de, dentre", "roso % (s.) # orvalho", "marko % (s.) # marca",
+                  "Esperanto % (s.) # esperanto"}));
+  // Names are what stands capitalised inside a sentence of the course texts.
+  writeFile("leciono.txt", crlf({"*0101", "-x-Marko", "  Mi vidis Markon. \x97 Eu vi o Marko.",
+                                 "  La lingvo Esperanto.", "@"}));
+  writeFile("ekzerco.txt", crlf({"Marko: Saluton!"}));
+  const FewPortugueseWords portuguese;
+  WordLookup words;
+  const auto shown = [&](const char* word, lookup::WordPlace place) {
+    place.portugueseSpelling = &portuguese;
+    std::string out;
+    for (const auto& l : lookup::popupLines(words.lookUp(text::fromUtf8(word), place)))
+      out += (out.empty() ? "" : " / ") + text::toUtf8(l);
+    return out;
+  };
+  const lookup::WordPlace alone, inside{true, false, nullptr}, portugueseHalf{false, true, nullptr};
+  const struct {
+    const char* word;
+    lookup::WordPlace place;
+    const char* lines;
+  } rows[] = {
+      // Known to Portuguese, and to Esperanto only in pieces (domo + -ing-, el + -a).
+      {"domingo", alone, "Ne trovita en la vortaro"},
+      {"ela", alone, "Ne trovita en la vortaro"},
+      {"domo", alone, "domo / »»» (s.) casa"},
+      // A head as written stays Esperanto, whatever Portuguese has.
+      {"bona", alone, "bona / »»» (adj.) bom"},
+      // The Portuguese half of a line is never looked up.
+      {"bona", portugueseHalf, "Ne trovita en la vortaro"},
+      // A name of the course, capitalised; and any capitalised word inside a sentence.
+      {"Marko", alone, "Marko: nome próprio / marko / »»» (s.) marca"},
+      {"marko", alone, "marko / »»» (s.) marca"},
+      {"Markon", inside, "Markon: nome próprio / marko / »»» (s.) marca"},
+      {"Rosa", inside, "Rosa: nome próprio / roso / »»» (s.) orvalho"},
+      {"Rosa", alone, "roso / »»» (s.) orvalho"},
+      // A name the dictionary writes with its capital is its entry.
+      {"Esperanton", inside, "Esperanto / »»» (s.) esperanto"},
+  };
+  for (const auto& r : rows) EXPECT_EQ(shown(r.word, r.place), r.lines) << r.word;
 }
 
 TEST(LessonWords, OnlyTheEsperantoOfExampleLines) {

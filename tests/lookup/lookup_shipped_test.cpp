@@ -41,8 +41,8 @@ TEST(ShippedLookup, WordsOfTheCourseTextsFindTheirHeads) {
       {"tiun", "tiu"},
       {"tiujn", "tiu"},
       {"nenion", "nenio"},
-      {"kien", "kien"},
-      {"ĉiuj", "ĉiuj"},
+      {"kien", "kien kie"},
+      {"ĉiuj", "ĉiuj ĉiu"},
       {"kies", "kies"},
       {"vin", "vi"},
       {"min", "mi"},
@@ -66,7 +66,7 @@ TEST(ShippedLookup, WordsOfTheCourseTextsFindTheirHeads) {
       // Adverbs and words without an ending.
       {"rapide", "rapide"},
       {"bone", "bone"},
-      {"hejmen", "hejmen"},
+      {"hejmen", "hejmen hejme"},
       {"hodiaŭ", "hodiaŭ"},
       {"nun", "nun"},
       // Affixes and compounds when the word is no head.
@@ -84,7 +84,7 @@ TEST(ShippedLookup, WordsOfTheCourseTextsFindTheirHeads) {
       {"Ŝi", "ŝi"},
       {"Ĉu", "ĉu"},
       {"Ĝis", "ĝis"},
-      {"Saluton", "saluton"},
+      {"Saluton", "saluto saluton"},
       {"Manĝu", "manĝi"},
       // Each letter with a circumflex or breve.
       {"ĉambro", "ĉambro"},

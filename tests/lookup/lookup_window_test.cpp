@@ -4,16 +4,20 @@
 #include <QLabel>
 #include <QMenu>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBlock>
+#include <QWheelEvent>
 #include <memory>
 
+#include "controls/announcer.h"
 #include "controls/context_menu.h"
 #include "controls/key_input.h"
 #include "controls/line_view.h"
 #include "controls/radio_group.h"
 #include "dictionary/dictionary_page.h"
+#include "exercises/exercises_page.h"
 #include "lessons/lessons_page.h"
 #include "lookup/word_hooks.h"
 #include "support/window_fixture.h"
@@ -45,6 +49,27 @@ QPoint pointOf(QPlainTextEdit* view, const char* word) {
   QTextCursor middle(view->document());
   middle.setPosition((found.selectionStart() + found.selectionEnd()) / 2);
   return view->cursorRect(middle).center();
+}
+
+// The middle of the first occurrence of `word` in a field, in its own coordinates.
+QPoint pointOf(QLineEdit* field, const char* word) {
+  const QString text = field->text();
+  const auto at = text.indexOf(u(word));
+  if (at < 0) qFatal("no %s in the field", word);
+  const QFontMetrics metrics(field->font());
+  const int middle = static_cast<int>(at + u(word).size() / 2);
+  return {field->contentsRect().left() + 3 + metrics.horizontalAdvance(text.left(middle)),
+          field->height() / 2};
+}
+
+// A dictionary with one long translation and a head of many lines.
+void writeLongDictionary() {
+  std::vector<std::string> lines = {
+      "hundo % (s.) # cão, cachorro",
+      "longa % (adj.) # longo, comprido, extenso, demorado, que dura muito tempo, que se estende "
+      "por uma grande distância, que não acaba nunca"};
+  for (int i = 0; i < 30; ++i) lines.push_back("multa % (adj.) # muito, numeroso");
+  writeFile("esppor.txt", course(lines));
 }
 
 lookup::LookupPopup* popupOf(WindowFixture& f) {
@@ -232,14 +257,168 @@ class LookupWindowTest : public QObject {
     QCOMPARE(pad->toPlainText(), u("Mi vidas katon"));  // the text is the learner's still
   }
 
+  void thePopupTakesTheSizeOfItsEntries() {
+    WindowFixture f;
+    writeLongDictionary();
+    f.form->show();
+    auto* popup = popupOf(f);
+    lookup::WordLookup words;
+    const QRect word(100, 100, 40, 16);
+    const auto fits = [popup] {
+      QCoreApplication::processEvents();
+      return popup->entryView->verticalScrollBar()->maximum() == 0 &&
+             popup->entryView->horizontalScrollBar()->maximum() == 0;
+    };
+    popup->showResult(words.lookUp("hundo"), word);
+    const QSize small = popup->size();
+    QVERIFY(small.width() < 300 && small.height() < 150);  // two lines, not a fixed box
+    QVERIFY(fits());
+    // A long translation wraps inside a wider box: all of it shown, nothing sideways.
+    popup->showResult(words.lookUp("longa"), word);
+    QVERIFY(popup->width() > small.width());
+    QVERIFY(popup->width() <= 500);
+    QVERIFY(popup->height() > small.height());
+    QVERIFY(fits());
+    const QTextBlock translation = popup->entryView->document()->findBlockByNumber(1);
+    QVERIFY(translation.layout()->lineCount() > 1);
+    // Thirty entries: the box stops growing and they scroll.
+    popup->showResult(words.lookUp("multa"), word);
+    QVERIFY(popup->height() < 400);
+    QVERIFY(popup->entryView->verticalScrollBar()->maximum() > 0);
+  }
+
+  void thePopupStaysOnTheScreenWithoutCoveringTheWord() {
+    WindowFixture f;
+    f.form->show();
+    auto* popup = popupOf(f);
+    lookup::WordLookup words;
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    const struct {
+      const char* where;
+      QRect word;
+      bool below;
+    } rows[] = {
+        {"middle", QRect(room.center(), QSize(40, 16)), true},
+        {"bottom", QRect(room.left() + 10, room.bottom() - 20, 40, 16), false},
+        {"bottom right", QRect(room.right() - 30, room.bottom() - 20, 40, 16), false},
+        {"top right", QRect(room.right() - 30, room.top(), 40, 16), true},
+    };
+    for (const auto& r : rows) {
+      popup->showResult(words.lookUp("hundo"), r.word);
+      const QRect g = popup->geometry();
+      QVERIFY2(room.contains(g), r.where);
+      QVERIFY2(!g.intersects(r.word), r.where);
+      QVERIFY2(r.below ? g.top() > r.word.bottom() : g.bottom() < r.word.top(), r.where);
+      popup->hide();
+    }
+  }
+
+  void theWheelScrollsTheViewAndClosesThePopup() {
+    WindowFixture f;
+    showLessonPage(f, 40);
+    auto* view = f.form->lessons()->lessonView;
+    auto* popup = popupOf(f);
+    doubleClick(view, "hundojn");
+    QTRY_VERIFY(popup->isVisible());
+    // Over the pop-up's own entries the wheel is theirs: it stays open.
+    const QPoint inside = popup->entryView->viewport()->rect().center();
+    QWheelEvent own(inside, popup->entryView->viewport()->mapToGlobal(inside), {}, {0, -120},
+                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(popup->entryView->viewport(), &own);
+    QVERIFY(popup->isVisible());
+    // Over the view: while a pop-up is open the toolkit hands every wheel turn to it.
+    const QPoint over = view->viewport()->mapToGlobal(view->viewport()->rect().center());
+    QWheelEvent turn(popup->mapFromGlobal(over), over, {}, {0, -120}, Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    QApplication::sendEvent(popup, &turn);
+    QVERIFY(!popup->isVisible());
+    QVERIFY(view->verticalScrollBar()->value() > 0);
+  }
+
+  void aClickOnATabClosesThePopupAndSwitchesTheTab() {
+    WindowFixture f;
+    showLessonPage(f);
+    auto* popup = popupOf(f);
+    doubleClick(f.form->lessons()->lessonView, "hundojn");
+    QTRY_VERIFY(popup->isVisible());
+    QTabBar* bar = f.form->tabs->tabBar();
+    const QPoint tab = bar->mapTo(f.form.get(), bar->tabRect(4).center());
+    QTest::mouseClick(f.form->windowHandle(), Qt::LeftButton, {}, tab);
+    QTRY_VERIFY(!popup->isVisible());
+    QCOMPARE(f.form->tabs->currentIndex(), 4);
+  }
+
+  void aScreenReaderHearsTheEntry() {
+    WindowFixture f;
+    showLessonPage(f);
+    auto* popup = popupOf(f);
+    doubleClick(f.form->lessons()->lessonView, "hundojn");
+    QTRY_VERIFY(popup->isVisible());
+    const controls::Announcer* notice = controls::announcerOf(f.form.get());
+    QVERIFY(notice);
+    QCOMPARE(notice->message(), popup->announcement());
+    QVERIFY(notice->message().contains(u("hundo")));
+    QVERIFY(notice->message().contains(u("cão, cachorro")));
+    QCOMPARE(popup->accessibleDescription(), notice->message());
+    popup->hide();
+    doubleClick(f.form->lessons()->lessonView, "Mi");
+    QTRY_VERIFY(popup->isVisible());
+    QCOMPARE(notice->message(), u("Ne trovita en la vortaro"));
+  }
+
+  void theDrillAnswerIsLookedUpOnlyOnceRevealed() {
+    WindowFixture f;
+    writeFile("ekzerco.txt",
+              course({"*0101", "*D", "T:Drilo", "Traduza: o cão", "la hundo", "@@"}));
+    f.form->show();
+    f.form->tabs->setCurrentIndex(2);
+    auto* page = f.form->exercises();
+    page->setSelector->setItemIndex(1);
+    page->setSelector->setItemIndex(0);  // set 1 read again from the new file
+    QCOMPARE(page->answerField->text(), u("la hundo"));
+    auto* popup = popupOf(f);
+    QTest::mouseDClick(page->answerField, Qt::LeftButton, {}, pointOf(page->answerField, "hundo"));
+    QTest::qWait(20);  // a look-up would open on the next turn of the event loop
+    QVERIFY(!popup->isVisible());
+    const std::unique_ptr<QMenu> hidden(controls::buildContextMenu(page->answerField));
+    QVERIFY(!hidden->actions().back()->isEnabled());
+
+    QTest::mouseClick(page->answerButton, Qt::LeftButton);
+    QVERIFY(page->answerRevealed());
+    QTest::mouseDClick(page->answerField, Qt::LeftButton, {}, pointOf(page->answerField, "hundo"));
+    QTRY_VERIFY(popup->isVisible());
+    QCOMPARE(popup->head(), "hundo");
+    const std::unique_ptr<QMenu> shown(controls::buildContextMenu(page->answerField));
+    QVERIFY(shown->actions().back()->isEnabled());
+  }
+
+  void aWordOfThePortugueseHalfIsNotLookedUp() {
+    WindowFixture f;
+    writeFile("leciono.txt",
+              course({"*I000", "-x-Bonvenon", "  Ni volas iri. — Nós queremos ir.", "@"}));
+    f.form->show();
+    f.form->tabs->setCurrentIndex(1);
+    QTRY_VERIFY_WITH_TIMEOUT(f.form->wordLookupHooks()->language().hasPortuguese(), 10000);
+    auto* view = f.form->lessons()->lessonView;
+    auto* popup = popupOf(f);
+    doubleClick(view, "ir.");
+    QTRY_VERIFY(popup->isVisible());
+    QCOMPARE(popup->entryView->lines(), std::vector<std::string>{"Ne trovita en la vortaro"});
+    popup->hide();
+    doubleClick(view, "iri");
+    QTRY_VERIFY(popup->isVisible());
+    QCOMPARE(popup->head(), "iri");
+  }
+
   void wordAroundAPosition() {
-    const QString line = u("  Ĉu vi iris? —hundojn,ŝi");
+    const QString line = u("  Ĉu vi iris? —hundojn,ŝi l'amo");
     const struct {
       int at;
       const char* word;
-    } rows[] = {{0, ""},         {1, ""},      {2, "Ĉu"},  {4, "Ĉu"}, {7, "vi"},
-                {8, "iris"},     {12, "iris"}, {13, ""},   {14, ""},  {15, "hundojn"},
-                {22, "hundojn"}, {23, "ŝi"},   {25, "ŝi"}, {26, ""},  {-1, ""}};
+    } rows[] = {{0, ""},         {1, ""},      {2, "Ĉu"},   {4, "Ĉu"},  {7, "vi"},
+                {8, "iris"},     {12, "iris"}, {13, ""},    {14, ""},   {15, "hundojn"},
+                {22, "hundojn"}, {23, "ŝi"},   {25, "ŝi"},  {26, "l'"}, {-1, ""},
+                {27, "l'"},      {28, "amo"},  {31, "amo"}, {32, ""}};
     for (const auto& r : rows) QCOMPARE(lookup::wordAround(line, r.at), u(r.word));
   }
 };

@@ -10,8 +10,11 @@
 #include <vector>
 
 #include "progress/progress_store.h"
+#include "progress/store_schema.h"
 #include "progress/store_services.h"
+#include "quiz/review_draw.h"
 #include "support/temp_dir.h"
+#include "text/course_text.h"
 
 namespace progress_testing {
 
@@ -34,7 +37,11 @@ class StoreDir {
   StoreDir& operator=(const StoreDir&) = delete;
 
   progress::StoreServices services(int64_t maxPages = 0) {
-    return {[d = dir_] { return d; }, [this] { return clock; }, maxPages};
+    progress::StoreServices s;
+    s.directory = [d = dir_] { return d; };
+    s.now = [this] { return clock; };
+    s.maxPages = maxPages;
+    return s;
   }
   const fs::path& root() const { return root_; }
   const fs::path& dir() const { return dir_; }
@@ -97,6 +104,26 @@ inline std::string integrityOf(const fs::path& file) {
   const std::string out = queryText(db, "PRAGMA integrity_check");
   sqlite3_close(db);
   return out;
+}
+
+// A word of one line, from UTF-8.
+inline text::WordKey word(const std::string& utf8) {
+  return {text::fromUtf8(utf8), ""};
+}
+
+// The review draw's view of a store's missed words, as the window gives it.
+inline quiz::MissedWords missedIn(const progress::ProgressStore& store) {
+  return [&store](size_t offset, size_t limit) { return store.missedWords(offset, limit); };
+}
+
+// A store file as the program of schema version `version` left it.
+inline void storeOfVersion(const fs::path& file, int64_t version) {
+  fs::create_directories(file.parent_path());
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr), SQLITE_OK);
+  ASSERT_EQ(progress::migrate(db, version), SQLITE_OK);
+  sqlite3_close(db);
 }
 
 // A dictionary in course text, CR LF lines.

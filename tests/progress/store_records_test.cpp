@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "progress/reading_place.h"
-#include "progress/review_draw.h"
 #include "progress/store_schema.h"
+#include "quiz/word_index.h"
 #include "store_dir.h"
 #include "text/course_text.h"
 #include "text/io_error.h"
@@ -30,22 +30,53 @@ TEST(StoreRecords, AnswersCountMissesUpAndAReviewCountsThemDown) {
   };
   for (const Step& st : steps) {
     d.clock += 10;
-    s.recordAnswer(5, "hundo", st.right, st.review);
-    const auto a = s.askedLine(5);
+    s.recordAnswer(word(" Hundo"), st.right, st.review);  // kept by its folded head
+    const auto a = s.askedWord(word("hundo"));
     ASSERT_TRUE(a);
     EXPECT_EQ(a->misses, st.misses);
     EXPECT_EQ(a->hits, st.hits);
     EXPECT_EQ(a->lastAsked, d.clock);
-    EXPECT_EQ(a->word, "hundo");
+    EXPECT_EQ(a->word, word("hundo"));
   }
-  EXPECT_EQ(s.quizTotals().rightAnswers, 4);
+  const progress::QuizTotals t = s.quizTotals();
+  EXPECT_EQ(t.rightAnswers, 1);  // the review's answers count apart
+  EXPECT_EQ(t.reviewAnswers, 4);
+  EXPECT_EQ(t.reviewRight, 3);
   EXPECT_FALSE(s.anythingToReview());
-  // The line now holds another word: its counts start over.
-  s.recordAnswer(5, "kato", false, false);
-  EXPECT_EQ(s.askedLine(5)->misses, 1);
-  EXPECT_EQ(s.askedLine(5)->hits, 0);
-  s.recordAnswer(0, "", false, false);  // an empty slot asks no line
-  EXPECT_FALSE(s.askedLine(0));
+  // Two heads of one spelling are two words.
+  const text::WordKey bank{"banko", "banco"}, bench{"banko", "assento"};
+  s.recordAnswer(bank, false, false);
+  s.recordAnswer(bench, true, false);
+  EXPECT_EQ(s.askedWord(bank)->misses, 1);
+  EXPECT_EQ(s.askedWord(bench)->misses, 0);
+  s.recordAnswer({"", ""}, false, false);  // an empty slot asks no word
+  EXPECT_FALSE(s.askedWord({"", ""}));
+  EXPECT_EQ(s.quizTotals().rightAnswers, 2);
+}
+
+TEST(StoreRecords, RoundsAndAnswersByKindAndByWeek) {
+  StoreDir d;
+  d.clock = 1'767'571'200;  // Monday 2026-01-05 00:00 UTC
+  auto s = std::make_unique<ProgressStore>([&] {
+    auto services = d.services();
+    services.utcOffset = [](int64_t) { return int64_t{-3 * 3600}; };  // Brasília
+    return services;
+  }());
+  s->recordRoundStarted();
+  s->recordRoundStarted(true);
+  s->recordAnswer(word("kato"), true, false);  // Sunday evening, local time
+  d.clock += 3 * 3600;
+  s->recordAnswer(word("kato"), false, false);  // Monday
+  s->recordAnswer(word("iri"), true, false);
+  s->recordAnswer(word("kato"), true, true);  // a review: not in the weeks
+  EXPECT_EQ(queryText(s->connection(),
+                      "SELECT group_concat(monday || ':' || answers || '/' || right_answers, ' ') "
+                      "FROM (SELECT * FROM quiz_week ORDER BY monday)"),
+            "20451:1/1 20458:2/1");  // 2025-12-29 and 2026-01-05
+  const progress::QuizTotals t = s->quizTotals();
+  EXPECT_EQ(t.rounds, 1);
+  EXPECT_EQ(t.reviewRounds, 1);
+  EXPECT_EQ(t.rightAnswers, 2);
 }
 
 TEST(StoreRecords, TheReviewOrderIsMostMissedThenLongestAgo) {
@@ -54,18 +85,20 @@ TEST(StoreRecords, TheReviewOrderIsMostMissedThenLongestAgo) {
   auto miss = [&](int line, int times) {
     for (int i = 0; i < times; ++i) {
       ++d.clock;
-      s.recordAnswer(line, "w" + std::to_string(line), false, false);
+      s.recordAnswer(word("w" + std::to_string(line)), false, false);
     }
   };
   miss(10, 1);
   miss(20, 3);
   miss(30, 1);
   miss(40, 3);
-  s.recordAnswer(50, "w50", true, false);  // never missed: not in the review
-  std::vector<int> order;
-  for (const auto& a : s.reviewOrder(10)) order.push_back(a.line);
-  EXPECT_EQ(order, (std::vector<int>{20, 40, 10, 30}));
+  s.recordAnswer(word("w50"), true, false);  // never missed: not in the review
+  std::vector<std::string> order;
+  for (const auto& a : s.reviewOrder(10)) order.push_back(a.word.head);
+  EXPECT_EQ(order, (std::vector<std::string>{"w20", "w40", "w10", "w30"}));
   EXPECT_EQ(s.reviewOrder(2).size(), 2u);
+  EXPECT_EQ(s.reviewOrder(10, 3).size(), 1u);
+  EXPECT_EQ(s.reviewOrder(10, 3)[0].word.head, "w30");
 }
 
 TEST(StoreRecords, PagesAndSets) {
@@ -101,9 +134,9 @@ TEST(StoreRecords, TwoWindowsSeeEachOthersChanges) {
   ProgressStore a(d.services()), b(d.services());
   a.recordPageShown({5, 2});
   EXPECT_EQ(b.lastPage(), (LessonPage{5, 2}));
-  b.recordAnswer(7, "iri", false, false);
-  a.recordAnswer(7, "iri", false, false);
-  EXPECT_EQ(b.askedLine(7)->misses, 2);
+  b.recordAnswer(word("iri"), false, false);
+  a.recordAnswer(word("iri"), false, false);
+  EXPECT_EQ(b.askedWord(word("iri"))->misses, 2);
   a.recordRoundStarted();
   b.recordRoundStarted();
   EXPECT_EQ(a.quizTotals().rounds, 2);
@@ -113,7 +146,7 @@ TEST(StoreRecords, ANewStoreIsAtTheCurrentVersionAndMarkedAsOurs) {
   StoreDir d;
   ProgressStore s(d.services());
   EXPECT_EQ(queryText(s.connection(), "PRAGMA user_version"),
-            std::to_string(progress::kSchemaVersion));
+            std::to_string(progress::schemaVersion()));
   EXPECT_EQ(queryText(s.connection(), "PRAGMA application_id"),
             std::to_string(progress::kApplicationId));
   EXPECT_EQ(queryText(s.connection(), "PRAGMA synchronous"), "2");  // FULL
@@ -174,49 +207,82 @@ class ReviewDraw : public ::testing::Test {
   fs::path dict = d.root() / "esppor.txt";
 };
 
-TEST_F(ReviewDraw, AsksTheMostMissedLineWithTheUsualRound) {
+TEST_F(ReviewDraw, AsksTheMostMissedWordWithTheUsualRound) {
   ProgressStore s(d.services());
   quiz::QuizRandom random(3);
-  EXPECT_FALSE(progress::DrawReviewRound(s, random, dict.string()));  // nothing missed yet
-  s.recordAnswer(2, "kato", false, false);
-  s.recordAnswer(4, text::fromUtf8("ĉapelo"), false, false);
-  s.recordAnswer(4, text::fromUtf8("ĉapelo"), false, false);
+  EXPECT_FALSE(quiz::DrawReviewRound(missedIn(s), random, dict.string()));  // nothing missed
+  s.recordAnswer(word("kato"), false, false);
+  s.recordAnswer(word("ĉapelo"), false, false);
+  s.recordAnswer(word("ĉapelo"), false, false);
   for (int i = 0; i < 20; ++i) {
-    const auto round = progress::DrawReviewRound(s, random, dict.string());
-    ASSERT_TRUE(round);
-    EXPECT_EQ(text::toUtf8(round->question), "ĉapelo");
-    EXPECT_EQ(round->lineNumbers[0], 4);
-    EXPECT_EQ(round->answerPosition, quiz::answerPositionFor(round->firstSlot));
-    EXPECT_EQ(text::toUtf8(round->options[static_cast<size_t>(round->answerPosition - 1)]),
-              "chapéu");
+    const auto review = quiz::DrawReviewRound(missedIn(s), random, dict.string());
+    ASSERT_TRUE(review);
+    const quiz::QuizRound& round = review->round;
+    EXPECT_EQ(text::toUtf8(round.question), "ĉapelo");
+    EXPECT_EQ(review->asked, word("ĉapelo"));
+    EXPECT_EQ(round.lineNumbers[0], 4);
+    EXPECT_EQ(round.answerPosition, quiz::answerPositionFor(round.firstSlot));
+    EXPECT_EQ(text::toUtf8(round.options[static_cast<size_t>(round.answerPosition - 1)]), "chapéu");
   }
-  s.recordAnswer(4, text::fromUtf8("ĉapelo"), true, true);
-  s.recordAnswer(4, text::fromUtf8("ĉapelo"), true, true);
-  EXPECT_EQ(progress::DrawReviewRound(s, random, dict.string())->question, "kato");
+  s.recordAnswer(word("ĉapelo"), true, true);
+  s.recordAnswer(word("ĉapelo"), true, true);
+  EXPECT_EQ(quiz::DrawReviewRound(missedIn(s), random, dict.string())->round.question, "kato");
 }
 
 TEST_F(ReviewDraw, AMissingDictionaryFailsAsANewRoundDoes) {
   ProgressStore s(d.services());
-  s.recordAnswer(2, "kato", false, false);
+  s.recordAnswer(word("kato"), false, false);
   quiz::QuizRandom random(3);
-  EXPECT_THROW(progress::DrawReviewRound(s, random, (d.root() / "nowhere.txt").string()),
+  EXPECT_THROW(quiz::DrawReviewRound(missedIn(s), random, (d.root() / "nowhere.txt").string()),
                text::IoError);
-  EXPECT_TRUE(s.askedLine(2));  // nothing forgotten
+  EXPECT_TRUE(s.askedWord(word("kato")));  // nothing forgotten
 }
 
-TEST_F(ReviewDraw, ADictionaryOfAnotherEditionDropsEveryStaleLine) {
+TEST_F(ReviewDraw, WordsOfAnotherEditionArePassedOverAndKept) {
   ProgressStore s(d.services());
-  s.recordAnswer(3, "iri", false, false);  // the only line that still holds its word
-  for (int line = 1; line <= 300; ++line) {
-    if (line == 3) continue;
-    s.recordAnswer(line, "malnova", false, false);
-    s.recordAnswer(line, "malnova", false, false);  // missed more: asked before "iri"
+  s.recordAnswer(word("iri"), false, false);  // the only word the dictionary still has
+  for (int n = 1; n <= 300; ++n) {
+    s.recordAnswer(word("malnova" + std::to_string(n)), false, false);
+    s.recordAnswer(word("malnova" + std::to_string(n)), false, false);  // asked before "iri"
   }
   quiz::QuizRandom random(3);
-  const auto round = progress::DrawReviewRound(s, random, dict.string());
-  ASSERT_TRUE(round);
-  EXPECT_EQ(round->question, "iri");
-  EXPECT_EQ(s.reviewOrder(1000).size(), 1u);
+  const auto review = quiz::DrawReviewRound(missedIn(s), random, dict.string());
+  ASSERT_TRUE(review);
+  EXPECT_EQ(review->round.question, "iri");
+  EXPECT_EQ(s.reviewOrder(1000).size(), 301u);
+  s.recordAnswer(word("iri"), true, true);
+  EXPECT_FALSE(quiz::DrawReviewRound(missedIn(s), random, dict.string()));
+}
+
+TEST_F(ReviewDraw, EndsWhateverTheStoreHandsBack) {
+  // A store that answers every call with the same full page of words the dictionary lacks.
+  size_t calls = 0;
+  const quiz::MissedWords stuck = [&](size_t, size_t limit) {
+    ++calls;
+    return std::vector<text::WordKey>(limit, word("malnova"));
+  };
+  quiz::QuizRandom random(3);
+  EXPECT_FALSE(quiz::DrawReviewRound(stuck, random, dict.string()));
+  EXPECT_GT(calls, 1u);
+}
+
+TEST(WordIndex, FindsAWordsLineInAnyEdition) {
+  StoreDir d;
+  const fs::path dict = d.root() / "esppor.txt";
+  writeDictionary(dict, {"Banko % (s.) # banco", "kato % (s.) # gato", "banko % (s.) # assento",
+                         "  % (s.) # sem cabeça"});
+  const quiz::WordIndex index = quiz::WordIndex::read(dict.string());
+  EXPECT_EQ(index.keyOf(2), word("kato"));
+  EXPECT_EQ(index.keyOf(1), (text::WordKey{"banko", "banco"}));  // shared: with translation
+  EXPECT_EQ(index.keyOf(3), (text::WordKey{"banko", "assento"}));
+  EXPECT_EQ(index.keyOf(4), text::WordKey{});
+  EXPECT_EQ(index.keyOf(9), text::WordKey{});
+  EXPECT_EQ(index.lineOf(word("kato")), 2);
+  EXPECT_EQ(index.lineOf({"kato", "gato velho"}), 2);  // one line: the translation may change
+  EXPECT_EQ(index.lineOf({"banko", "assento"}), 3);
+  EXPECT_EQ(index.lineOf({"banko", ""}), 1);  // asked while it stood alone
+  EXPECT_EQ(index.lineOf({"banko", "cadeira"}), 0);
+  EXPECT_EQ(index.lineOf(word("hundo")), 0);
 }
 
 }  // namespace

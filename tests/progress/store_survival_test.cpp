@@ -25,7 +25,7 @@ void writeStep(ProgressStore& store, int i) {
   if (i % 4 == 3) {
     store.recordPageShown({1 + i % 12, i % 11});
   } else {
-    store.recordAnswer(i, "w" + std::to_string(i), false, false);
+    store.recordAnswer(word(std::to_string(i)), false, false);
   }
 }
 
@@ -34,7 +34,7 @@ std::set<int64_t> answeredLines(const fs::path& file) {
   sqlite3* db = nullptr;
   sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
   sqlite3_stmt* s = nullptr;
-  sqlite3_prepare_v2(db, "SELECT line FROM asked_line", -1, &s, nullptr);
+  sqlite3_prepare_v2(db, "SELECT CAST(head AS INTEGER) FROM asked_word", -1, &s, nullptr);
   while (sqlite3_step(s) == SQLITE_ROW) lines.insert(sqlite3_column_int64(s, 0));
   sqlite3_finalize(s);
   sqlite3_close(db);
@@ -148,24 +148,26 @@ TEST(StoreSurvival, AReadOnlyFolderKeepsTheRunGoingWithoutSaving) {
   {
     ProgressStore store(d.services());
     store.recordPageShown({4, 7});
-    store.recordAnswer(3, "kato", false, false);
+    store.recordAnswer(word("kato"), false, false);
   }
   const std::string before = readBytes(d.file());
   fs::permissions(d.dir(), fs::perms::owner_read | fs::perms::owner_exec);
   const std::string found = withoutRoot(d, [&] {
     ProgressStore store(d.services());
     CHECK_THAT(store.opened() == Opened::InMemory && !store.saving());
-    CHECK_THAT(store.takeNotice() == progress::unsavedNotice());
+    CHECK_THAT(store.takeNotice() ==
+               progress::unsavedNotice(progress::Cause::ReadOnlyFolder, d.dir().string()));
     // What the file held is there for this run, and the run goes on in memory.
     CHECK_THAT(store.lastPage() == (progress::LessonPage{4, 7}));
-    CHECK_THAT(store.askedLine(3) && store.askedLine(3)->misses == 1);
+    CHECK_THAT(store.askedWord(word("kato")) && store.askedWord(word("kato"))->misses == 1);
     store.recordPageShown({5, 1});
-    store.recordAnswer(3, "kato", false, false);
+    store.recordAnswer(word("kato"), false, false);
     CHECK_THAT(store.lastPage() == (progress::LessonPage{5, 1}));
-    CHECK_THAT(store.askedLine(3)->misses == 2);
+    CHECK_THAT(store.askedWord(word("kato"))->misses == 2);
     CHECK_THAT(store.takeNotice().empty());
     ProgressStore second(d.services());  // a folder with no store yet is the same
-    CHECK_THAT(second.takeNotice() == progress::unsavedNotice());
+    CHECK_THAT(second.takeNotice() ==
+               progress::unsavedNotice(progress::Cause::ReadOnlyFolder, d.dir().string()));
     return std::string();
   });
   EXPECT_EQ(found, "");
@@ -182,16 +184,17 @@ TEST(StoreSurvival, AFullDiskKeepsEverythingCommittedAndSaysSoOnce) {
   std::vector<int> saved;
   int line = 1;
   for (; line <= 5000 && store.saving(); ++line) {
-    store.recordAnswer(line, std::string(200, static_cast<char>('a' + line % 26)), false, false);
+    store.recordAnswer(word(std::to_string(line) + std::string(200, 'a')), false, false);
     if (store.saving()) saved.push_back(line);
-    EXPECT_EQ(store.takeNotice(), store.saving() ? "" : progress::unsavedNotice());
+    EXPECT_EQ(store.takeNotice(),
+              store.saving() ? "" : progress::unsavedNotice(progress::Cause::DiskFull, d.file()));
   }
   ASSERT_FALSE(store.saving()) << "the disk never filled";
   ASSERT_GT(saved.size(), 10u);
   // The change that met the full disk and every later one live on for the run.
-  EXPECT_TRUE(store.askedLine(line - 1));
-  store.recordAnswer(9999, "poste", false, false);
-  EXPECT_TRUE(store.askedLine(9999));
+  EXPECT_TRUE(store.askedWord(word(std::to_string(line - 1) + std::string(200, 'a'))));
+  store.recordAnswer(word("poste"), false, false);
+  EXPECT_TRUE(store.askedWord(word("poste")));
   EXPECT_EQ(store.takeNotice(), "");
   const std::set<int64_t> onDisk = answeredLines(d.file());
   EXPECT_EQ(onDisk, std::set<int64_t>(saved.begin(), saved.end()));
@@ -200,7 +203,7 @@ TEST(StoreSurvival, AFullDiskKeepsEverythingCommittedAndSaysSoOnce) {
   StoreDir tiny;  // too full to even begin a store
   ProgressStore none(tiny.services(1));
   EXPECT_EQ(none.opened(), Opened::InMemory);
-  EXPECT_EQ(none.takeNotice(), progress::unsavedNotice());
+  EXPECT_EQ(none.takeNotice(), progress::unsavedNotice(progress::Cause::DiskFull, tiny.file()));
 }
 
 TEST(StoreSurvival, TwoWindowsWritingAtOnceBothKeepEverything) {
@@ -210,14 +213,16 @@ TEST(StoreSurvival, TwoWindowsWritingAtOnceBothKeepEverything) {
   auto window = [&](int firstLine) {
     const pid_t child = fork();
     if (child != 0) return child;
-    ProgressStore store(d.services());
+    auto store = std::make_unique<ProgressStore>(d.services());
     for (int i = 0; i < kEach; ++i) {
-      store.recordAnswer(firstLine + i, "vorto", false, false);
-      store.recordAnswer(50000, "komuna", false, false);  // both on the same line
-      store.recordRoundStarted();
-      store.recordPageShown({1 + i % 12, i % 11});
+      store->recordAnswer(word(std::to_string(firstLine + i)), false, false);
+      store->recordAnswer(word("komuna"), false, false);  // both on the same word
+      store->recordRoundStarted();
+      store->recordPageShown({1 + i % 12, i % 11});
     }
-    _exit(store.saving() && store.takeNotice().empty() ? 0 : 1);
+    const bool sound = store->saving() && store->takeNotice().empty();
+    store.reset();  // the window closes: what waited for the other's lock is written
+    _exit(sound ? 0 : 1);
   };
   const pid_t a = window(1), b = window(10001);
   for (const pid_t p : {a, b}) {
@@ -226,7 +231,7 @@ TEST(StoreSurvival, TwoWindowsWritingAtOnceBothKeepEverything) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a window stopped saving";
   }
   ProgressStore store(d.services());
-  EXPECT_EQ(store.askedLine(50000)->misses, 2 * kEach);
+  EXPECT_EQ(store.askedWord(word("komuna"))->misses, 2 * kEach);
   EXPECT_EQ(store.quizTotals().rounds, 2 * kEach);
   EXPECT_EQ(answeredLines(d.file()).size(), size_t(2 * kEach + 1));
   EXPECT_EQ(integrityOf(d.file()), "ok");

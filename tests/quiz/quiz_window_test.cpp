@@ -1,8 +1,10 @@
 // The vocabulary quiz on the real window.
+#include <QAccessible>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
+#include "controls/announcer.h"
 #include "controls/die.h"
 #include "controls/radio_group.h"
 #include "controls/widgets.h"
@@ -138,6 +140,73 @@ class QuizWindowTest : public QObject {
       QVERIFY(p->answerGroup->geometry().top() >= p->prompt->geometry().bottom());
       if (!revealed) pick(f, true);
     }
+  }
+
+  // By keyboard: Tab enters the group at "1.", the arrows (with or without Ctrl or Shift)
+  // only move, and Space, Return or a number answers.
+  void keysMoveWithoutAnsweringAndAnswerOnPurpose_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("row");  // the row answered
+    QTest::newRow("Space") << int(Qt::Key_Space) << 2;
+    QTest::newRow("Return") << int(Qt::Key_Return) << 2;
+    QTest::newRow("Enter") << int(Qt::Key_Enter) << 2;
+    QTest::newRow("4") << int(Qt::Key_4) << 3;
+    QTest::newRow("1") << int(Qt::Key_1) << 0;
+  }
+  void keysMoveWithoutAnsweringAndAnswerOnPurpose() {
+    QFETCH(int, key);
+    QFETCH(int, row);
+    WindowFixture f;
+    script(f, 1);
+    auto* p = f.form->quiz();
+    f.form->tabs->setCurrentIndex(5);
+    f.form->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+    p->answerGroup->button(4)->setFocus();  // where a learner left it last round
+    p->newQuestionButton->setFocus();
+    QTest::keyClick(p->newQuestionButton, Qt::Key_Space);
+    QTest::keyClick(p->newQuestionButton, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), p->answerGroup->button(0));
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> moves[] = {
+        {Qt::Key_Down, Qt::NoModifier},      {Qt::Key_Down, Qt::ControlModifier},
+        {Qt::Key_Right, Qt::ShiftModifier},  {Qt::Key_Up, Qt::NoModifier},
+        {Qt::Key_Left, Qt::ControlModifier}, {Qt::Key_Down, Qt::ShiftModifier}};
+    for (auto [k, m] : moves) QTest::keyClick(QApplication::focusWidget(), k, m);
+    QCOMPARE(QApplication::focusWidget(), p->answerGroup->button(2));
+    QCOMPARE(p->answerGroup->itemIndex(), -1);
+    QVERIFY(p->rightSign->isHidden() && p->wrongSign->isHidden());
+    if (key >= Qt::Key_1 && key <= Qt::Key_5)
+      p->die->setFocus();  // a number answers from anywhere on the page
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QCOMPARE(p->answerGroup->itemIndex(), row);
+    QCOMPARE(p->rightSign->isHidden(), row != kAnswerRow);
+    QVERIFY(!p->answerGroup->isEnabled());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_2);  // answered: nothing more
+    QCOMPARE(p->answerGroup->itemIndex(), row);
+    QCOMPARE(f.form->state().quiz.RoundCount, 1);
+  }
+
+  // A screen reader hears each answer by its number and option, tied to the option's
+  // label, and is told the new question and the result.
+  void answersAreNamedAndTheRoundIsAnnounced() {
+    WindowFixture f;
+    script(f, 1);
+    auto* p = f.form->quiz();
+    p->newQuestionButton->click();
+    auto* notice = controls::announcerOf(f.form.get());
+    QVERIFY(notice);
+    QCOMPARE(notice->message(), QString("hundo"));
+    const char* names[] = {"1. gato", "2. ir", "3. ver", "4. cão, cachorro", "5. chapéu"};
+    for (int r = 0; r < 5; ++r) {
+      QRadioButton* item = p->answerGroup->button(r);
+      QCOMPARE(item->text(), QString("%1.").arg(r + 1));  // what the eye sees stays
+      QCOMPARE(QAccessible::queryAccessibleInterface(item)->text(QAccessible::Name),
+               QString::fromUtf8(names[r]));
+      QCOMPARE(p->options[static_cast<size_t>(r)]->buddy(), item);
+    }
+    pick(f, false);
+    QCOMPARE(notice->message(), QString::fromUtf8("Ne ĝuste! Jen viaj rezultoj 0 en 1 (0") +
+                                    QLocale().decimalPoint() + "0 %)");
   }
 
   void missingDictionaryAfterTheRoll() {

@@ -134,15 +134,15 @@ void esperantoSearchRows() {
   const QStringList earlier = {"hundo",   u("»»» (s.) cão, cachorro"),  kSep,
                                "hundido", u("»»» (s.) filhote de cão"), kSep};
   const Expect none{
-      {}, {"Ekzakta literkombino ne estis trovata", "|", "La literkombino ne estis trovata!"}, "2"};
+      {}, {"Ekzakta literkombino ne estis trovata", "|", "La literkombino ne estis trovata!"}, "0"};
   row(r, Kind::Missing, "error report File not found, exact view empty, rest unchanged",
       {kNotFound, QStringList{"|"} + earlier, "2"});
   row(r, Kind::Directory, "error report File access denied, exact view empty, rest unchanged",
       {kDenied, QStringList{"|"} + earlier, "2"});
   row(r, Kind::Unreadable, "error report File access denied, exact view empty, rest unchanged",
       {kDenied, QStringList{"|"} + earlier, "2"});
-  row(r, Kind::Empty, "both not-found lines, count unchanged", none);
-  row(r, Kind::EndMark, "both not-found lines, count unchanged", none);
+  row(r, Kind::Empty, "both not-found lines, count 0", none);
+  row(r, Kind::EndMark, "both not-found lines, count 0", none);
   row(r, Kind::NoCr, "one hit: the whole file up to the last head",
       {{},
        {"Ekzakta literkombino ne estis trovata", "|",
@@ -158,9 +158,9 @@ void esperantoSearchRows() {
        "1"});
   row(r, Kind::Nul, "the entry; the NUL trimmed off only where fields are trimmed",
       {{}, {"kato", u("»»» (s.)gato"), "|", "kato", nul("»»» (s.) gato"), kSep}, "1"});
-  row(r, Kind::Huge, "both not-found lines, count unchanged", none);
-  row(r, Kind::Random, "both not-found lines, count unchanged", none);
-  row(r, Kind::Markers, "both not-found lines, count unchanged", none);
+  row(r, Kind::Huge, "both not-found lines, count 0", none);
+  row(r, Kind::Random, "both not-found lines, count 0", none);
+  row(r, Kind::Markers, "both not-found lines, count 0", none);
   row(r, Kind::CutOff, "the cut entry: '#' of the line before, no translation",
       {{}, {"kato", u("»»» (s"), "|", "kato", u("»»» (s"), kSep}, "1"});
   row(r, Kind::AnyOrder, "fields cut at the last '%' and '#', kept from line to line",
@@ -176,22 +176,22 @@ void esperantoSearchRows() {
 // Dictionary, Portuguese: "gato" after a search for "cão".
 void portugueseSearchRows() {
   const Reader r = Reader::SearchPortuguese;
-  const Expect none{{}, {"Vortoj kun la literkombino ne estis trovataj!"}, "2"};
+  const Expect none{{}, {"Vortoj kun la literkombino ne estis trovataj!"}, "0"};
   row(r, Kind::Missing, "error report File not found, view empty, count unchanged",
       {kNotFound, {}, "2"});
   row(r, Kind::Directory, "error report File access denied, view empty, count unchanged",
       {kDenied, {}, "2"});
   row(r, Kind::Unreadable, "error report File access denied, view empty, count unchanged",
       {kDenied, {}, "2"});
-  row(r, Kind::Empty, "not-found line, count unchanged", none);
-  row(r, Kind::EndMark, "not-found line, count unchanged", none);
+  row(r, Kind::Empty, "not-found line, count 0", none);
+  row(r, Kind::EndMark, "not-found line, count 0", none);
   row(r, Kind::NoCr, "not-found line: only the last translation is searched", none);
   row(r, Kind::LoneLf, "not-found line: only the last translation is searched", none);
   row(r, Kind::Nul, "the entry with the NUL in its translation",
       {{}, {nul("gato"), u("»»» »»» (s.) kato"), kSep}, "1"});
-  row(r, Kind::Huge, "not-found line, count unchanged", none);
-  row(r, Kind::Random, "not-found line, count unchanged", none);
-  row(r, Kind::Markers, "not-found line, count unchanged", none);
+  row(r, Kind::Huge, "not-found line, count 0", none);
+  row(r, Kind::Random, "not-found line, count 0", none);
+  row(r, Kind::Markers, "not-found line, count 0", none);
   row(r, Kind::CutOff, "not-found line: the cut line has no translation", none);
   row(r, Kind::AnyOrder, "translations from the last '#', even before the '%'",
       {{},

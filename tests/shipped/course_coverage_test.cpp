@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "course_readings.h"
 #include "exercises/exercise_file.h"
 #include "lessons/lesson_file.h"
 #include "lessons/lesson_keys.h"
@@ -21,16 +22,11 @@
 
 namespace {
 
-const std::string kData = TAVOKO_DATA_DIR;
-
-std::string lessonKey(int lesson, int page) {
-  return lessons::PageKey(text::twoDigits(lesson), text::twoDigits(page));
-}
-
-// A reading page is one whose first title begins "Leitura".
-bool isReadingPage(const lessons::PageScan& page) {
-  return !page.titles.empty() && page.titles.front().starts_with("Leitura");
-}
+using shipped::exerciseSet;
+using shipped::glossaryWord;
+using shipped::isReadingPage;
+using shipped::kData;
+using shipped::lessonKey;
 
 // Lesson 6 keeps its vocabulary on page 9: page 10 is the correlative table.
 int vocabularyPage(int lesson) {
@@ -111,23 +107,6 @@ class Heads {
   std::set<std::string> heads_;
 };
 
-// "  word — translation": the word, or empty for any other line (a dialogue line begins
-// with the dash).
-std::string glossaryWord(const std::string& line) {
-  static const std::string dash = text::fromUtf8(" — ");
-  if (line.size() < 3 || line.compare(0, 2, "  ") != 0 || line[2] == ' ' || line[2] == dash[1])
-    return {};
-  const size_t at = line.find(dash, 2);
-  return at == std::string::npos ? std::string() : line.substr(2, at - 2);
-}
-
-exercises::ExerciseBlock exerciseSet(int lesson, int set) {
-  text::DataFile file(kData + "/" + exercises::kExerciseFileName);
-  auto blocks =
-      exercises::readExerciseBlocks(file, exercises::ComposeExerciseKey(lesson - 1, set - 1));
-  return blocks.empty() ? exercises::ExerciseBlock{} : blocks.front();
-}
-
 TEST(ShippedCoverage, EveryVocabularyAndGlossaryWordIsADictionaryHead) {
   const Heads heads;
   const auto lessonLines = text::readAllLines(kData + "/" + lessons::kLessonFileName);
@@ -188,13 +167,6 @@ const TaughtAffix kAffixes[] = {
 const char* const kEndings[] = {"-o", "-a",  "-e",  "-i",  "-u", "-j",
                                 "-n", "-as", "-is", "-os", "-us"};
 
-// People, pets and places of the examples and readings, which no vocabulary page lists.
-const char* const kNames[] = {
-    "Ana",      "Bobo",     "Eva",    "Johano", "Karlo",    "Lina",   "Marko",  "Maria",
-    "Mimi",     "Paŭlo",    "Petro",  "Piu",    "Rita",     "Rosa",   "Tomaso", "Tomo",
-    "Zamenhof", "Curitiba", "Recife", "Rio",    "Salvador", "Santos", "Silva",
-};
-
 // The words of a reading's line, as a double-click would select them.
 std::vector<std::string> textWords(const std::string& line) {
   std::vector<std::string> words;
@@ -235,7 +207,13 @@ class KnownWords {
   KnownWords() {
     for (const char* e : kEndings) known_.insert(e);
     for (const auto& a : kAffixes) affixes_.insert(lookup::lowerCase(text::fromUtf8(a.head)));
-    for (const char* n : kNames) names_.insert(text::fromUtf8(n));
+    // People, pets and places, which no vocabulary page lists: the cast's.
+    const shipped::Cast cast = shipped::readCast();
+    for (const auto& p : cast.people) {
+      names_.insert(p.name);
+      if (!p.surname.empty()) names_.insert(p.surname);
+    }
+    names_.insert(cast.otherNames.begin(), cast.otherNames.end());
   }
 
   void learn(int lesson, const std::vector<std::string>& vocabularyPage) {

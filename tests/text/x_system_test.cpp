@@ -9,22 +9,19 @@ namespace {
 using text::fromUtf8;
 using text::toUtf8;
 
-// Types course text key by key at the end of a buffer; "\b" is Backspace.
+// Types course text key by key at the end of a buffer, as the pad does; "\b" is
+// Backspace, which the field does itself and which, as every other edit, forgets.
 std::string typeKeys(text::XSystemTyping& typing, const std::string& keys) {
   std::string buffer;
-  auto apply = [&buffer](const text::CaretEdit& e) {
+  for (char k : keys) {
+    if (k == '\b') {
+      if (!buffer.empty()) buffer.pop_back();
+      typing.forget();
+      continue;
+    }
+    const text::CaretEdit e = typing.type(buffer.empty() ? '\0' : buffer.back(), k);
     buffer.erase(buffer.size() - static_cast<size_t>(e.erase));
     buffer += e.insert;
-  };
-  for (char k : keys) {
-    const char before = buffer.empty() ? '\0' : buffer.back();
-    if (k != '\b') {
-      apply(typing.type(before, k));
-    } else if (const auto back = typing.backspace(before)) {
-      apply(*back);
-    } else if (!buffer.empty()) {
-      buffer.pop_back();
-    }
   }
   return buffer;
 }
@@ -62,14 +59,14 @@ TEST(XSystem, ConversionTable) {
   }
 }
 
-TEST(XSystem, BackspaceRightAfterAConversionGivesThePairBack) {
+TEST(XSystem, BackspaceErasesTheConvertedLetter) {
   const struct {
     const char* keys;
     const char* want;
   } cases[] = {
-      {"sx\b", "sx"}, {"cX\b", "cX"}, {"cx\b\b", "c"},   {"cxx\b", "c"},   {"cxa\b\b", ""},
-      {"ax\b", "a"},  {"\b", ""},     {"sxcx\b", "ŝcx"}, {"cx\bx", "cxx"},  // the pair back, then
-                                                                            // an x after an x stays
+      {"sx\b", ""},    {"cX\b", ""},    {"cxx\b", "c"}, {"cxa\b\b", ""}, {"ax\b", "a"},
+      {"\b", ""},      {"sxcx\b", "ŝ"}, {"cx\bx", "x"},  // after the erase, an x pairs with nothing
+      {"scx\bx", "ŝ"},  // or with the letter the erase left before the caret
   };
   for (const auto& c : cases) {
     text::XSystemTyping typing;
@@ -85,7 +82,7 @@ TEST(XSystem, AMovedCaretForgetsTheConversion) {
   EXPECT_EQ(typing.type(c, 'x'), (text::CaretEdit{0, "x"}));  // "ĉx", not "cx"
   EXPECT_EQ(typing.type('s', 'x'), (text::CaretEdit{1, fromUtf8("ŝ")}));
   typing.forget();
-  EXPECT_EQ(typing.backspace(fromUtf8("ŝ")[0]), std::nullopt);
+  EXPECT_EQ(typing.type(fromUtf8("ŝ")[0], 'x'), (text::CaretEdit{0, "x"}));  // "ŝx"
 }
 
 TEST(XSystem, TheDeadKeyStillGivesTheLetters) {

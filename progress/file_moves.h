@@ -1,0 +1,33 @@
+#pragma once
+// Moving the store's file aside without ever overwriting a file, and without moving a
+// file another window has put in its place since this one looked at it.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+
+namespace progress {
+
+// Which file a path names: the same identity is the same file, whatever its name now.
+struct FileIdentity {
+  uint64_t device = 0;
+  uint64_t inode = 0;
+  bool operator==(const FileIdentity&) const = default;
+};
+std::optional<FileIdentity> identityOf(const std::filesystem::path& path);
+
+// Moves `from` to `to` unless `to` exists (then errno EEXIST); 0 or the errno.
+int moveWithoutOverwrite(const std::filesystem::path& from, const std::filesystem::path& to);
+
+struct MovedAside {
+  std::filesystem::path to;  // empty when nothing was moved
+  bool replaced = false;     // the file there now is another than the one looked at
+};
+
+// Moves the store `file` (when it is still `expected`) to the first free name of
+// nameFor(0), nameFor(1), …, and its -wal and -shm beside it under the same name. A
+// companion that cannot go with it is removed, so a new store never takes it for its own.
+MovedAside moveStoreAside(const std::filesystem::path& file, std::optional<FileIdentity> expected,
+                          const std::function<std::filesystem::path(int attempt)>& nameFor);
+
+}  // namespace progress

@@ -1,0 +1,44 @@
+#pragma once
+// A review card: one word of the course asked one way, with its memory.
+#include <compare>
+#include <string>
+
+#include "schedule.h"
+
+namespace review {
+
+enum class Direction {
+  ToPortuguese = 0,  // the Esperanto word asked, five Portuguese options
+  ToEsperanto = 1,   // the Portuguese asked, the Esperanto word written
+};
+
+struct CardKey {
+  std::string word;  // Esperanto, course text
+  Direction direction = Direction::ToPortuguese;
+  auto operator<=>(const CardKey&) const = default;
+  bool operator==(const CardKey&) const = default;
+};
+
+struct Card {
+  CardKey key;
+  std::string translation;  // Portuguese, course text
+  int lesson = 0;           // 1..12; 0 for a word of the dictionary the quiz asked
+  CardMemory memory;
+  int misses = 0;  // wrong answers not yet put right by a right one
+};
+
+inline Card newCard(CardKey key, std::string translation, int lesson) {
+  Card c;
+  c.key = std::move(key);
+  c.translation = std::move(translation);
+  c.lesson = lesson;
+  return c;
+}
+
+// A right answer is Good, a wrong one Again, a near miss of a written answer Hard.
+enum class Answer { Right, Near, Wrong };
+inline Grade gradeOf(Answer a) {
+  return a == Answer::Right ? Grade::Good : a == Answer::Near ? Grade::Hard : Grade::Again;
+}
+
+}  // namespace review

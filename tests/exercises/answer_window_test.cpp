@@ -1,0 +1,202 @@
+// Writing an answer under the drill on the real window: the check, its marks, the
+// typing aids of the field, and the hidden answer staying hidden until answered.
+#include <QAccessible>
+#include <QTest>
+
+#include "app/progress_view.h"
+#include "controls/announcer.h"
+#include "exercises/exercises_page.h"
+#include "progress/drill_grades.h"
+#include "support/window_fixture.h"
+
+using namespace testing_support;
+using exercises::Grade;
+
+namespace {
+
+const std::vector<std::string> kDrill = {
+    "*0101",
+    "*D",
+    "T:Skribu",
+    "Traduza: Eu vejo o cão.",
+    "Mi vidas la hundon.",
+    "Traduza: a igreja",
+    "la preĝejo",
+    "Sua opinião:",
+    "(resposta pessoal)",
+    "@@",
+};
+
+struct Drill {
+  WindowFixture f;
+  exercises::ExercisesPage* page;
+  exercises::DrillAnswer* answer;
+  std::vector<Grade> grades;
+
+  Drill() {
+    writeFile("ekzerco.txt", course(kDrill));
+    page = f.form->exercises();
+    answer = page->drillAnswer.get();
+    QObject::connect(
+        page, &exercises::ExercisesPage::answerGraded,
+        [this](const std::string&, const std::string&, Grade g) { grades.push_back(g); });
+    page->setSelector->setItemIndex(1);  // another set, then back: the drill above loads
+    page->setSelector->setItemIndex(0);
+  }
+  void write(const QString& s) {
+    answer->field->setFocus();
+    typeText(answer->field, s);
+  }
+  QString verdict() const { return answer->verdict->isHidden() ? "" : answer->verdict->text(); }
+};
+
+// Every name, description and value the accessibility tree offers under `root`, but
+// `skip`'s.
+QStringList accessibleTexts(QAccessibleInterface* root, const QObject* skip) {
+  QStringList out;
+  if (!root || root->object() == skip) return out;
+  for (auto t : {QAccessible::Name, QAccessible::Description, QAccessible::Value})
+    out << root->text(t);
+  for (int i = 0; i < root->childCount(); ++i) out << accessibleTexts(root->child(i), skip);
+  return out;
+}
+
+}  // namespace
+
+class AnswerWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void writtenAnswerIsChecked_data() {
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<bool>("byReturn");
+    QTest::addColumn<QString>("verdict");
+    QTest::addColumn<QString>("said");  // the differences as a screen reader has them
+    QTest::addColumn<int>("grade");
+    QTest::newRow("right") << "mi vidas la hundon" << true << u("Ĝuste!") << ""
+                           << int(Grade::Right);
+    QTest::newRow("near miss") << "Mi vidas la hundo." << false << u("Preskaŭ ĝuste")
+                               << u("«hundon» (você escreveu «hundo»)") << int(Grade::Near);
+    QTest::newRow("wrong") << u("Ŝi amas katon") << true << u("Ne ĝuste") << ""
+                           << int(Grade::Wrong);
+  }
+  void writtenAnswerIsChecked() {
+    QFETCH(QString, written);
+    QFETCH(bool, byReturn);
+    QFETCH(QString, verdict);
+    QFETCH(QString, said);
+    QFETCH(int, grade);
+    Drill d;
+    QVERIFY(!d.page->answerRevealed());
+    d.write(written);
+    if (byReturn) {
+      QTest::keyClick(d.answer->field, Qt::Key_Return);
+    } else {
+      QTest::mouseClick(d.answer->checkButton, Qt::LeftButton);
+    }
+    QVERIFY(d.page->answerRevealed());
+    QCOMPARE(d.verdict(), verdict);
+    if (!said.isEmpty()) {
+      QVERIFY(d.answer->verdict->accessibleDescription().contains(said));
+      QVERIFY(!d.answer->differences->isHidden());
+      QVERIFY(d.answer->differences->text().contains("<u>"));  // marked beyond colour
+    }
+    QCOMPARE(d.grades, std::vector<Grade>{Grade(grade)});
+    // Kept in the store under the set and the question, as the page graded it.
+    const auto kept = progress::drillItemGrade(*d.f.form->progress().store(), "*0101",
+                                               c8("Traduza: Eu vejo o cão."));
+    QVERIFY(kept);
+    QCOMPARE(int(kept->last), grade);
+    // A second check is no second attempt; the next question starts clean.
+    QTest::keyClick(d.answer->field, Qt::Key_Return);
+    QCOMPARE(d.grades.size(), size_t(1));
+    QTest::mouseClick(d.page->nextButton, Qt::LeftButton);
+    QVERIFY(d.answer->field->text().isEmpty());
+    QCOMPARE(d.verdict(), QString());
+    QVERIFY(d.answer->differences->isHidden());
+    QVERIFY(!d.page->answerRevealed());
+  }
+
+  void fieldTypesTheXSystemAndDeadKeys() {
+    Drill d;
+    QTest::mouseClick(d.page->nextButton, Qt::LeftButton);  // "la preĝejo"
+    d.write("la prex");
+    QCOMPARE(d.answer->field->text(), u("la prex"));  // e takes no sign
+    QTest::keyClick(d.answer->field, Qt::Key_Backspace);
+    d.write("gx");
+    QCOMPARE(d.answer->field->text(), u("la preĝ"));
+    d.write("x");  // a second x: the pair as written
+    QCOMPARE(d.answer->field->text(), u("la pregx"));
+    QTest::keyClick(d.answer->field, Qt::Key_Backspace);
+    QTest::keyClick(d.answer->field, Qt::Key_Backspace);
+    d.write("^gejo");
+    QCOMPARE(d.answer->field->text(), u("la preĝejo"));
+    QTest::keyClick(d.answer->field, Qt::Key_Return);
+    QCOMPARE(d.verdict(), u("Ĝuste!"));
+  }
+
+  void answerStaysHiddenUntilAnswered() {
+    Drill d;
+    d.f.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(d.f.form.get()));
+    const QString answer = u("Mi vidas la hundon");
+    auto exposed = [&] {
+      QAccessibleInterface* root = QAccessible::queryAccessibleInterface(d.f.form.get());
+      // The answer field itself holds the answer, white on white, as it always has.
+      for (const QString& t : accessibleTexts(root, d.page->answerField))
+        if (t.contains(answer, Qt::CaseInsensitive)) return true;
+      const controls::Announcer* notice = controls::announcerOf(d.f.form.get());
+      return notice && notice->message().contains(answer, Qt::CaseInsensitive);
+    };
+    QVERIFY(!exposed());
+    d.write("Mi vidas la");  // a part written and an empty check change nothing
+    QVERIFY(!exposed());
+    d.answer->field->clear();
+    QTest::keyClick(d.answer->field, Qt::Key_Return);
+    QVERIFY(!d.page->answerRevealed());
+    QVERIFY(!exposed());
+    QVERIFY(d.grades.empty());
+    QVERIFY(d.f.speech.spoken().empty());
+    d.write("Mi vidas la hundo");
+    QTest::keyClick(d.answer->field, Qt::Key_Return);
+    QVERIFY(d.page->answerRevealed());
+    const controls::Announcer* notice = controls::announcerOf(d.f.form.get());
+    QVERIFY(notice && notice->message().startsWith(u("Preskaŭ ĝuste: ")));
+  }
+
+  void lineNoRuleChecksIsSelfGraded() {
+    Drill d;
+    QTest::mouseClick(d.page->nextButton, Qt::LeftButton);
+    QTest::mouseClick(d.page->nextButton, Qt::LeftButton);
+    QCOMPARE(d.answer->field->placeholderText(), u("Komparu mem"));
+    QVERIFY(d.answer->knewButton->isHidden());
+    QTest::mouseClick(d.answer->checkButton, Qt::LeftButton);
+    QVERIFY(d.page->answerRevealed());
+    QVERIFY(!d.answer->knewButton->isHidden());
+    QTest::mouseClick(d.answer->knewButton, Qt::LeftButton);
+    QCOMPARE(d.grades, std::vector<Grade>{Grade::Knew});
+    QVERIFY(d.answer->knewButton->isHidden());
+  }
+
+  void answerShownFirstIsNoAttempt() {
+    Drill d;
+    QTest::mouseClick(d.page->answerButton, Qt::LeftButton);
+    d.write("Mi vidas la hundon");
+    QTest::keyClick(d.answer->field, Qt::Key_Return);
+    QCOMPARE(d.verdict(), u("Ĝuste!"));
+    QVERIFY(d.grades.empty());
+  }
+
+  void readingHidesTheField() {
+    WindowFixture f;
+    auto* p = f.form->exercises();
+    p->setSelector->setItemIndex(1);  // the fixture's reading
+    QVERIFY(p->drillAnswer->field->isHidden());
+    QVERIFY(p->drillAnswer->checkButton->isHidden());
+    p->setSelector->setItemIndex(0);
+    QVERIFY(!p->drillAnswer->field->isHidden());
+  }
+};
+
+QTEST_MAIN(AnswerWindowTest)
+#include "answer_window_test.moc"
