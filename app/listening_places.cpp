@@ -25,8 +25,13 @@ void MainWindow::addListeningPlaces(int tab) {
       addListening(exercises_->readingPlaces(), p, boundary_);
       // The drill's answer is heard only once it is shown, as it is read only then.
       const exercises::ExercisesPage* e = exercises_;
-      return speech::addListening(exercises_->answerPlace(), p, boundary_,
-                                  [e] { return e->answerRevealed(); });
+      speech::addListening(exercises_->answerPlace(), p, boundary_,
+                           [e] { return e->answerRevealed(); });
+      exercises_->sayAloud = [&p](const std::string& course, bool) { p.say(course); };
+      exercises_->soundMissing = [&p] {
+        return p.soundMissing() ? speech::noSoundMessage(p.missing()) : std::string();
+      };
+      return;
     }
     case kDictionary:
       return addListening(dictionary_->resultPlaces(), p, boundary_);

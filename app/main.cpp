@@ -3,7 +3,7 @@
 
 #include "command_line.h"
 #include "platform/qt_platform.h"
-#include "progress/store_services.h"
+#include "platform/system_services.h"
 #include "run.h"
 #include "shipped_sums.h"
 #include "speech/program_speech.h"
@@ -26,5 +26,5 @@ int main(int argc, char** argv) {
   app::setUpApplication();
   platform::QtPlatform platform(app::shippedSums());
   speech::ProgramSpeech speech;
-  return app::run(application, platform, progress::chosenServices(line.withoutProgress), &speech);
+  return app::run(application, platform, platform::chosenServices(line.withoutProgress), &speech);
 }

@@ -140,7 +140,11 @@ void MainWindow::buildPage(int tab) {
     case kExercises:
       page = exercises_ = new exercises::ExercisesPage(sheet, boundary_, platform_,
                                                        state_.exercises, state_.sharedFile);
-      exercises_->drillAnswer->field->setOnKeyPress(keyPress);
+      exercises_->setOnKeyPress(keyPress);
+      // Without speech the dictation says why, as the listening places would.
+      exercises_->soundMissing = [] {
+        return speech::noSoundMessage(speech::Missing::SoundModule);
+      };
       break;
     case kCorrelatives:
       page = correlatives_ = new lessons::CorrelativesPage(sheet, boundary_);
@@ -179,7 +183,7 @@ void MainWindow::attachWordLookup(int tab) {
     case kExercises:
       places = exercises_->readingPlaces();
       // The answer only once it is revealed: never a look-up that gives it away.
-      lookupHooks_->attach(exercises_->answerField,
+      lookupHooks_->attach(exercises_->answerPlace(),
                            [page = exercises_] { return page->answerRevealed(); });
       break;
     case kTyping:

@@ -1,12 +1,14 @@
 #include "progress_view.h"
 
 #include <QTimer>
+#include <cctype>
 #include <utility>
 
 #include "exercises/exercises_page.h"
 #include "lessons/lessons_page.h"
 #include "platform/qt_text.h"
 #include "progress/drill_grades.h"
+#include "progress/review_store.h"
 #include "quiz/quiz_page.h"
 #include "quiz/review_draw.h"
 
@@ -21,6 +23,17 @@ const char* const kNothingToContinue = "Ankoraŭ nenio por daŭrigi: elektu leci
 const char* const kReviewHint = "Demandoj pri la vortoj, kiujn vi plej ofte maltrafis.";
 const char* const kNothingToReview =
     "Ankoraŭ neniu eraro por ripeti: unue ludu per \"Nova Demando\".";
+
+// The card of a drill item: its answer line written for its question, in its set's lesson.
+review::Card drillCard(const std::string& setKey, const std::string& question,
+                       const std::string& answer) {
+  int lesson = 0;
+  if (setKey.size() >= 3 && std::isdigit(static_cast<unsigned char>(setKey[1])) &&
+      std::isdigit(static_cast<unsigned char>(setKey[2])))
+    lesson = (setKey[1] - '0') * 10 + (setKey[2] - '0');
+  if (lesson > progress::kLessonCount) lesson = 0;
+  return review::newCard({answer, review::Direction::DrillItem}, question, lesson);
+}
 
 QString qt(const char* utf8) {
   return QString::fromUtf8(utf8);
@@ -143,8 +156,17 @@ void ProgressView::onAnswerGraded(const std::string& setKey, const std::string& 
                  : grade == exercises::Grade::Knew  ? G::Knew
                  : grade == exercises::Grade::Wrong ? G::Wrong
                                                     : G::DidNotKnow;
-  progress::recordDrillGrade(*store_, setKey, question, kept, services_->now());
+  progress::recordDrillGrade(*store_, setKey, question, kept, clock_());
+  // An item answered in writing becomes a card of the review, asked again in "Ripeto".
+  const std::string answer = platform::fromQt(exercises_->answerField->text());
+  if (kept == G::Right || kept == G::Near || kept == G::Wrong)
+    progress::recordReview(*store_, drillCard(setKey, question, answer),
+                           kept == G::Right  ? review::Answer::Right
+                           : kept == G::Near ? review::Answer::Near
+                                             : review::Answer::Wrong,
+                           clock_());
   tell();
+  if (review_) review_->refresh();
 }
 
 void ProgressView::onAnswerShown(int number) {

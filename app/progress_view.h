@@ -78,7 +78,7 @@ class ProgressView {
   progress::DrillReveals reveals_;
   std::optional<std::pair<int, int>> drill_;  // lesson and set of the drill shown
   Asked asked_;
-  std::function<int64_t()> clock_;  // the store's, for the review's days
+  std::function<int64_t()> clock_;  // the store's, kept once the services are handed over
   std::unique_ptr<ReviewView> review_;
 };
 

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <set>
 
+#include "controls/course_labels.h"
 #include "exercises/answer_check.h"
 #include "progress/review_store.h"
 #include "quiz/quiz_page.h"
@@ -159,7 +160,11 @@ bool ReviewView::askMissed() {
 void ReviewView::ask(const review::Card& card) {
   drawn_.reset();
   asking_ = card;
-  if (card.key.direction == Direction::ToEsperanto) {
+  if (review::written(card.key.direction)) {
+    controls::setCourseText(quiz_->reviewControls->writtenHint,
+                            controls::courseLiteral(card.key.direction == Direction::DrillItem
+                                                        ? "Escreva a resposta:"
+                                                        : "Escreva a palavra em Esperanto:"));
     quiz_->showWrittenRound(card.translation);
     return;
   }
@@ -202,7 +207,7 @@ bool ReviewView::onAnswered(bool right) {
 }
 
 void ReviewView::onWrittenAnswer(const std::string& written) {
-  if (!asking_ || asking_->key.direction != Direction::ToEsperanto) return;
+  if (!asking_ || !review::written(asking_->key.direction)) return;
   const Answer answer = judge(asking_->key.word, written);
   quiz_->reviewControls->showVerdict(verdictOf(answer), asking_->key.word);
   record(answer);

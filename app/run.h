@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "platform/platform.h"
-#include "progress/store_services.h"
+#include "platform/system_services.h"
 #include "speech/speech_service.h"
 
 namespace app {
@@ -17,7 +17,7 @@ void setUpApplication();
 // handler runs, it is shown centred with "Informoj" in front, and the event loop runs
 // until the window closes or an end request takes effect.
 int run(QApplication& application, platform::Platform& platform,
-        std::optional<progress::StoreServices> progress = progress::chosenServices(),
+        std::optional<progress::StoreServices> progress = platform::chosenServices(),
         speech::SpeechService* speech = nullptr);
 
 }  // namespace app

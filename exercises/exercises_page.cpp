@@ -98,8 +98,9 @@ ExercisesPage::ExercisesPage(QWidget* parent, platform::EventBoundary& boundary,
   drillAnswer = std::make_unique<DrillAnswer>(panel4, boundary_);
   drillAnswer->reveal = [this] { onShowAnswer(); };
   drillAnswer->onGraded = [this](Grade grade) {
-    emit answerGraded(state_.ExerciseKey, state_.item(state_.DrillPos), grade);
+    if (!dictation_) emit answerGraded(state_.ExerciseKey, state_.item(state_.DrillPos), grade);
   };
+  buildDictationButton(panel4);
   connect(lessonSelector, &QComboBox::currentIndexChanged, this, &ExercisesPage::lessonShown);
   connect(lessonSelector, &QComboBox::editTextChanged, this, &ExercisesPage::lessonShown);
 }
@@ -172,6 +173,7 @@ void ExercisesPage::onSetChosen() {
       loadExerciseSet(state_, dataFile_, lessonSelector->itemIndex(), setSelector->itemIndex(),
                       [this] { readingView->clearLines(); });
   startUpUnseen_.reset();
+  endDictation();
   showExerciseBlocks(blocks);
   announceSet(blocks);
 }
@@ -193,6 +195,7 @@ void ExercisesPage::showExerciseBlocks(const std::vector<ExerciseBlock>& blocks)
   for (const ExerciseBlock& block : blocks) {
     if (block.title) controls::setCourseText(setHeading, *block.title);
     for (QWidget* w : drillControls()) w->setVisible(block.drill);
+    dictationButton->setVisible(block.drill);
     readingView->setVisible(!block.drill);
     drillAnswer->setVisible(block.drill);
     if (block.drill) {
@@ -215,6 +218,7 @@ void ExercisesPage::onLessonChosen() {
 }
 
 void ExercisesPage::onNextQuestion() {
+  if (dictation_) return nextDictation();
   const DrillPosition next =
       NextDrillQuestion(state_.DrillPos, state_.QuestionNumber, state_.DrillCount);
   state_.DrillPos = next.pos;
@@ -225,7 +229,7 @@ void ExercisesPage::onNextQuestion() {
 void ExercisesPage::onShowAnswer() {
   setAnswerColor(colors::kMaroon);
   drillAnswer->answerShown();
-  emit answerShown(state_.QuestionNumber);
+  if (!dictation_) emit answerShown(state_.QuestionNumber);
 }
 
 }  // namespace exercises

@@ -4,8 +4,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "controls/combo_box.h"
@@ -60,6 +62,10 @@ class ExercisesPage : public QWidget {
   controls::ReadingPlaces readingPlaces() const { return {{readingView}, {questionField}}; }
   // The drill's answer, to be read only once revealed.
   QLineEdit* answerPlace() const { return answerField; }
+  // The key filter of the field the learner writes an answer in.
+  void setOnKeyPress(controls::KeyPressHandler handler) {
+    drillAnswer->field->setOnKeyPress(std::move(handler));
+  }
   // The views whose text follows the window's text-size keys.
   std::vector<QWidget*> textViews() const { return {readingView}; }
 
@@ -76,6 +82,14 @@ class ExercisesPage : public QWidget {
   QLabel* answerCaption;
   // The learner's written answer under the drill.
   std::unique_ptr<DrillAnswer> drillAnswer;
+  // "Diktaĵo": a round of sentences heard and written (exercises_dictation.cpp).
+  QPushButton* dictationButton;
+  void onDictation();
+  bool inDictation() const { return dictation_.has_value(); }
+  // Reads course text aloud, slowly when asked; set by the window where there is speech.
+  std::function<void(const std::string& course, bool slowly)> sayAloud;
+  // Why nothing can be heard (course text), empty while sound works.
+  std::function<std::string()> soundMissing;
 
  signals:
   // A set has been shown: one the learner chose, or the one the create handler loaded once
@@ -95,6 +109,18 @@ class ExercisesPage : public QWidget {
 
  private:
   void announceSet(const std::vector<ExerciseBlock>& blocks);
+  struct Dictation {
+    int lesson = 0;
+    std::vector<std::string> sentences;  // in the order they are read out
+    size_t next = 0;
+    int number = 0;
+    std::string sentence;  // the one being written
+  };
+  void buildDictationButton(QWidget* panel);
+  void nextDictation();
+  void sayDictation(bool slowly);
+  void endDictation();
+  void tellNoSound(const std::string& why);
   void showQuestion();
   void setAnswerColor(const QColor& c);
 
@@ -104,6 +130,7 @@ class ExercisesPage : public QWidget {
   text::DataFile& dataFile_;
   // What the create handler showed, until the page is first seen or a set is chosen.
   std::optional<std::vector<ExerciseBlock>> startUpUnseen_;
+  std::optional<Dictation> dictation_;
 };
 
 }  // namespace exercises

@@ -4,8 +4,10 @@
 namespace progress {
 
 // review_card:    one word asked one way (direction 0: Esperanto asked, 1: Portuguese
-//                 asked, the word written), keyed by the word as course text; its
-//                 translation and lesson (0 for a dictionary word the quiz asked); the
+//                 asked, the word written, 2: a drill item, its answer line as the word
+//                 and its question as the translation), keyed by the word as course
+//                 text; its translation and lesson (0 for a dictionary word the quiz
+//                 asked); the
 //                 scheduler's state, stability and difficulty (in millionths of a day and
 //                 of a point), due and last review (seconds since 1970), reviews, lapses,
 //                 and misses not yet put right. The index serves the next due card.

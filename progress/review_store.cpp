@@ -45,8 +45,7 @@ std::string select(const char* rest) {
 Card cardFrom(const sql::Statement& q) {
   Card c;
   c.key.word = q.bytes(0);
-  c.key.direction =
-      q.integer(1) == 1 ? review::Direction::ToEsperanto : review::Direction::ToPortuguese;
+  c.key.direction = review::directionOf(q.integer(1));
   c.translation = q.bytes(2);
   c.lesson = static_cast<int>(std::clamp<int64_t>(q.integer(3), 0, kLessonCount));
   c.memory.state = stateOf(q.integer(4));
@@ -87,9 +86,7 @@ std::optional<Card> storedCard(const ProgressStore& store, const CardKey& key) {
 std::vector<CardKey> storedKeys(const ProgressStore& store) {
   std::vector<CardKey> keys;
   sql::Statement q(store.connection(), "SELECT word, direction FROM review_card");
-  while (q.step() == SQLITE_ROW)
-    keys.push_back({q.bytes(0), q.integer(1) == 1 ? review::Direction::ToEsperanto
-                                                  : review::Direction::ToPortuguese});
+  while (q.step() == SQLITE_ROW) keys.push_back({q.bytes(0), review::directionOf(q.integer(1))});
   return keys;
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 // What the operating system lends the progress store: where it lives, the time, and a
-// limit on how far its file may grow. Tests replace each one.
+// limit on how far its file may grow. The platform gives the system's; tests replace each
+// one.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <optional>
 
 namespace progress {
 
@@ -22,14 +22,5 @@ struct StoreServices {
   // Seconds to add to a time for the local clock (east of UTC), for the weeks of the quiz.
   std::function<int64_t(int64_t)> utcOffset{};
 };
-
-// $XDG_DATA_HOME/tavoko, else $HOME/.local/share/tavoko. A relative value counts as unset,
-// so the store can never land in the working directory; with neither, the result is empty.
-std::filesystem::path progressDirectory(const char* xdgDataHome, const char* home);
-
-// The system's services (the user's data directory from the environment, the system clock),
-// or none when the command line (`turnedOff`) or the environment (TAVOKO_SEN_PROGRESO set to
-// anything but empty or "0") asks for a run without the store.
-std::optional<StoreServices> chosenServices(bool turnedOff = false);
 
 }  // namespace progress

@@ -10,10 +10,22 @@ namespace review {
 enum class Direction {
   ToPortuguese = 0,  // the Esperanto word asked, five Portuguese options
   ToEsperanto = 1,   // the Portuguese asked, the Esperanto word written
+  DrillItem = 2,     // a drill's question asked, its answer written
 };
 
+inline Direction directionOf(long long stored) {
+  return stored == 1   ? Direction::ToEsperanto
+         : stored == 2 ? Direction::DrillItem
+                       : Direction::ToPortuguese;
+}
+
+// Asked with the answer written rather than chosen among five.
+inline bool written(Direction d) {
+  return d != Direction::ToPortuguese;
+}
+
 struct CardKey {
-  std::string word;  // Esperanto, course text
+  std::string word;  // Esperanto, course text; a drill item's answer line
   Direction direction = Direction::ToPortuguese;
   auto operator<=>(const CardKey&) const = default;
   bool operator==(const CardKey&) const = default;
@@ -21,7 +33,7 @@ struct CardKey {
 
 struct Card {
   CardKey key;
-  std::string translation;  // Portuguese, course text
+  std::string translation;  // Portuguese, course text; a drill item's question
   int lesson = 0;           // 1..12; 0 for a word of the dictionary the quiz asked
   CardMemory memory;
   int misses = 0;  // wrong answers not yet put right by a right one

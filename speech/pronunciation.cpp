@@ -46,6 +46,7 @@ bool Pronunciation::eventFilter(QObject* watched, QEvent* event) {
 void Pronunciation::unavailable(Missing missing) {
   if (told_ || missing == Missing::Nothing) return;
   told_ = true;
+  missing_ = missing;
   service_.stop();
   platform_.messageDialog(noSoundMessage(missing));
 }

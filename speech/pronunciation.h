@@ -20,6 +20,8 @@ class Pronunciation : public QObject {
   void stop();
   // True once the learner was told that there is no sound; requests then do nothing.
   bool soundMissing() const { return told_; }
+  // What is missing, once the learner was told; Missing::Nothing before.
+  Missing missing() const { return missing_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -30,6 +32,7 @@ class Pronunciation : public QObject {
   SpeechService& service_;
   platform::Platform& platform_;
   bool told_ = false;
+  Missing missing_ = Missing::Nothing;
   bool watchingKeys_ = false;
 };
 

@@ -65,8 +65,9 @@ class KeyboardTest : public QObject {
     QTest::newRow("Lecionoj") << 1 << false
                               << QStringList{"ComboBox2", "RxSpinEdit1", "titulo", "RichEdit1"};
     QTest::newRow("Ekzercoj, a drill")
-        << 2 << false << QStringList{"ComboBox1", "RadioGroup4", "Edit1",         "Edit2",
-                                     "btResp",    "btOutra",     "writtenAnswer", "checkButton"};
+        << 2 << false
+        << QStringList{"ComboBox1", "RadioGroup4", "Edit1",         "dictationButton", "Edit2",
+                       "btResp",    "btOutra",     "writtenAnswer", "checkButton"};
     QTest::newRow("Korelativoj") << 3 << false << QStringList{"RadioGroup6", "RadioGroup5"};
     QTest::newRow("Vortaro") << 4 << false
                              << QStringList{"Edit3",       "RxSpinButton1", "RxSpeedButton1",

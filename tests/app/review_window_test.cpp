@@ -9,6 +9,8 @@
 #include "app/progress_view.h"
 #include "controls/combo_box.h"
 #include "controls/radio_group.h"
+#include "exercises/drill_answer.h"
+#include "exercises/exercises_page.h"
 #include "platform/qt_text.h"
 #include "progress/review_store.h"
 #include "quiz/quiz_page.h"
@@ -46,6 +48,7 @@ const std::vector<std::string> kLessons = {
     "@",
 };
 const std::vector<std::string> kExercises = {
+    "*0101", "*D", "T:Plural", "Plural: hundo",   "hundoj",           "@@",
     "*0102", "*L", "T:Legado", "La knabo legas.", "  knabo — menino", "@@",
 };
 const std::vector<std::string> kFirstLesson = {"hundo", "kato",  "domo", "libro",
@@ -61,7 +64,7 @@ struct ReviewFixture {
     writeFile("leciono.txt", course(kLessons));
     writeFile("ekzerco.txt", course(kExercises));
     f.matchSums();
-    auto services = progress::chosenServices();
+    auto services = platform::chosenServices();
     services->now = [this] { return clock; };
     f.form = std::make_unique<app::MainWindow>(f.platform, services, &f.speech);
     f.form->create();
@@ -228,6 +231,33 @@ class ReviewWindowTest : public QObject {
     QVERIFY(std::any_of(heads.begin(), heads.end(), [](const std::string& h) {
       return std::find(kFirstLesson.begin(), kFirstLesson.end(), h) == kFirstLesson.end();
     }));
+  }
+
+  void aDrillItemAnsweredInWritingComesBackInTheReview() {
+    ReviewFixture r;
+    progress::setNewCardsPerDay(r.store(), 0);  // only the drill item
+    auto* ex = r.f.form->exercises();
+    ex->setSelector->setItemIndex(1);
+    ex->setSelector->setItemIndex(0);  // the drill of lesson 1
+    QCOMPARE(ex->questionField->text(), QString("Plural: hundo"));
+    ex->drillAnswer->field->setFocus();
+    typeText(ex->drillAnswer->field, "katoj");
+    ex->drillAnswer->checkButton->click();
+    const auto card = progress::storedCard(r.store(), {"hundoj", review::Direction::DrillItem});
+    QVERIFY(card);
+    QCOMPARE(card->translation, std::string("Plural: hundo"));
+    QCOMPARE(card->lesson, 1);
+    QCOMPARE(r.dueText(), QString("Ripeto (1)"));  // back the same day, as a miss
+
+    r.clock += 600;
+    r.review->dueButton->click();
+    QCOMPARE(r.quiz->prompt->text(), QString("Plural: hundo"));
+    QCOMPARE(r.review->writtenHint->text(), QString("Escreva a resposta:"));
+    typeText(r.review->writtenField, "hundoj");
+    r.review->checkButton->click();
+    QVERIFY(r.review->verdictLine->text().startsWith("Certo"));
+    QCOMPARE(progress::storedCard(r.store(), card->key)->misses, 0);
+    QCOMPARE(r.dueText(), QString("Ripeto (0)"));
   }
 
   void aWordMissedInANewRoundJoinsTheSchedule() {

@@ -6,7 +6,9 @@
 #include "app/progress_view.h"
 #include "controls/announcer.h"
 #include "exercises/exercises_page.h"
+#include "platform/qt_text.h"
 #include "progress/drill_grades.h"
+#include "speech/sound_status.h"
 #include "support/window_fixture.h"
 
 using namespace testing_support;
@@ -49,6 +51,12 @@ struct Drill {
   }
   QString verdict() const { return answer->verdict->isHidden() ? "" : answer->verdict->text(); }
 };
+
+// One sentence in lesson 1, one in lesson 2.
+void writeDictationLessons() {
+  writeFile("leciono.txt", course({"*0101", "-x-Unua", "  La hundo estas granda. — O cão é grande.",
+                                   "@", "*0201", "-x-Dua", "  La katoj dormas hodiaŭ. — x", "@"}));
+}
 
 // Every name, description and value the accessibility tree offers under `root`, but
 // `skip`'s.
@@ -185,6 +193,46 @@ class AnswerWindowTest : public QObject {
     QTest::keyClick(d.answer->field, Qt::Key_Return);
     QCOMPARE(d.verdict(), u("Ĝuste!"));
     QVERIFY(d.grades.empty());
+  }
+
+  void dictationSpeaksASentenceAndChecksWhatIsWritten() {
+    Drill d;
+    writeDictationLessons();
+    d.page->lessonSelector->setCurrentIndex(0);
+    QTest::mouseClick(d.page->dictationButton, Qt::LeftButton);
+    const std::string sentence = "La hundo estas granda.";  // lesson 2 is not reached
+    QCOMPARE(d.f.speech.spoken(), std::vector<std::string>{sentence});
+    QVERIFY(!d.page->answerRevealed());
+    QTest::keyClick(d.answer->field, Qt::Key_F5);  // again
+    QCOMPARE(d.f.speech.spoken().size(), size_t(2));
+    d.write("la hundo estas grand");
+    QTest::keyClick(d.answer->field, Qt::Key_Return);
+    QVERIFY(d.page->answerRevealed());
+    QCOMPARE(d.page->answerField->text(), u(sentence.c_str()));
+    QCOMPARE(d.verdict(), u("Preskaŭ ĝuste"));
+    QVERIFY(d.answer->differences->text().contains("<u>"));
+    QVERIFY(d.grades.empty());  // no drill item
+    // Another set ends the round: the drill is back, F5 no longer the dictation's.
+    d.page->setSelector->setItemIndex(1);
+    d.page->setSelector->setItemIndex(0);
+    QVERIFY(!d.page->inDictation());
+    QCOMPARE(d.page->questionField->text(), u("Traduza: Eu vejo o cão."));
+  }
+
+  void dictationWithoutSoundSaysWhy() {
+    Drill d;
+    writeDictationLessons();
+    d.f.speech.failWith = speech::Missing::VoiceData;
+    const QString why = platform::toQt(speech::noSoundMessage(speech::Missing::VoiceData));
+    QTest::mouseClick(d.page->dictationButton, Qt::LeftButton);
+    // Told once by the speech; the round ends and the drill's question is back.
+    QCOMPARE(d.f.platform.shown.size(), size_t(1));
+    QVERIFY(!d.page->inDictation());
+    QCOMPARE(d.page->questionField->text(), u("Traduza: Eu vejo o cão."));
+    QCOMPARE(d.page->dictationButton->toolTip(), why);
+    QTest::mouseClick(d.page->dictationButton, Qt::LeftButton);  // the button says why
+    QCOMPARE(d.f.platform.shown.size(), size_t(2));
+    QCOMPARE(d.f.speech.spoken().size(), size_t(1));
   }
 
   void readingHidesTheField() {

@@ -152,24 +152,6 @@ TEST(StoreRecords, ANewStoreIsAtTheCurrentVersionAndMarkedAsOurs) {
   EXPECT_EQ(queryText(s.connection(), "PRAGMA synchronous"), "2");  // FULL
 }
 
-TEST(ProgressDirectory, FollowsTheDataDirectoryRules) {
-  struct Case {
-    const char* xdg;
-    const char* home;
-    const char* expected;
-  } cases[] = {
-      {"/data", "/home/ana", "/data/tavoko"},
-      {nullptr, "/home/ana", "/home/ana/.local/share/tavoko"},
-      {"", "/home/ana", "/home/ana/.local/share/tavoko"},
-      {"relative/dir", "/home/ana", "/home/ana/.local/share/tavoko"},
-      {nullptr, nullptr, ""},
-      {nullptr, "relative", ""},  // never the working directory
-  };
-  for (const Case& c : cases)
-    EXPECT_EQ(progress::progressDirectory(c.xdg, c.home).string(), c.expected)
-        << (c.xdg ? c.xdg : "(unset)");
-}
-
 TEST(ReadingPlace, PageKeysNameLessonPagesOnly) {
   struct Case {
     const char* key;

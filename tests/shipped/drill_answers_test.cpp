@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "exercises/answer_check.h"
+#include "exercises/dictation.h"
 #include "exercises/drill_items.h"
 #include "text/course_text.h"
+#include "text/data_file.h"
 
 namespace {
 
@@ -21,6 +23,22 @@ TEST(ShippedDrillAnswers, MostAreCheckedAndEachAlternativeIsPlain) {
           << item.setKey << " " << text::toUtf8(item.answer);
   }
   EXPECT_GE(100 * checkable, 85 * items.size());
+}
+
+}  // namespace
+
+namespace {
+
+// Every lesson brings sentences of its own to the dictation.
+TEST(ShippedDictation, EveryLessonAddsSentences) {
+  const auto lessons = text::readAllLines(TAVOKO_DATA_DIR "/leciono.txt");
+  const auto sets = text::readAllLines(TAVOKO_DATA_DIR "/ekzerco.txt");
+  size_t before = 0;
+  for (int lesson = 1; lesson <= 12; ++lesson) {
+    const size_t now = exercises::dictationSentences(lessons, sets, lesson).size();
+    EXPECT_GE(now - before, 10u) << "lesson " << lesson;
+    before = now;
+  }
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
-#include "store_services.h"
+#include "system_services.h"
 
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 
-namespace progress {
+namespace platform {
 
 std::filesystem::path progressDirectory(const char* xdgDataHome, const char* home) {
   if (xdgDataHome && xdgDataHome[0] == '/') return std::filesystem::path(xdgDataHome) / "tavoko";
@@ -15,9 +15,8 @@ std::filesystem::path progressDirectory(const char* xdgDataHome, const char* hom
 
 namespace {
 
-// The user's data directory from the environment and the system clock.
-StoreServices systemServices() {
-  StoreServices s;
+progress::StoreServices systemServices() {
+  progress::StoreServices s;
   s.directory = [] { return progressDirectory(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")); };
   s.now = [] {
     using namespace std::chrono;
@@ -33,7 +32,6 @@ StoreServices systemServices() {
   return s;
 }
 
-// True when the environment asks for a run without the store.
 bool progressOffInEnvironment() {
   const char* v = std::getenv("TAVOKO_SEN_PROGRESO");
   return v && v[0] && std::strcmp(v, "0") != 0;
@@ -41,9 +39,9 @@ bool progressOffInEnvironment() {
 
 }  // namespace
 
-std::optional<StoreServices> chosenServices(bool turnedOff) {
+std::optional<progress::StoreServices> chosenServices(bool turnedOff) {
   if (turnedOff || progressOffInEnvironment()) return std::nullopt;
   return systemServices();
 }
 
-}  // namespace progress
+}  // namespace platform
