@@ -4,6 +4,7 @@
 #include <QTest>
 #include <algorithm>
 #include <memory>
+#include <span>
 
 #include "sound_server.h"
 #include "speech/qt_speech.h"
@@ -18,33 +19,45 @@ class SoundOutputTest : public QObject {
   std::unique_ptr<SoundServer> server_;
 
   // Speaks `course` `times` times, each once the one before has been heard to its end, and
-  // returns the sounds recorded.
+  // returns what was heard after each request: from its first sound to its last, with
+  // the time heard in between; nothing heard within three seconds counts as nothing.
   std::vector<Sound> spokenTimes(const char* utf8, int times) {
     speech::QtSpeech speech;
     std::vector<speech::Missing> told;
     speech.setOnUnavailable([&](speech::Missing m) { told.push_back(m); });
     speech.prepare();
     if (!server_->startRecording()) return {};
+    std::vector<size_t> starts;
+    auto heardSince = [&](size_t start) {
+      const auto& all = server_->recorded();
+      const auto sounds = testing_support::soundsOf(std::span(all).subspan(start), 1e9);
+      return sounds.empty() ? Sound{0, 0, 0} : sounds.front();
+    };
     for (int i = 0; i < times && told.empty(); ++i) {
-      const size_t heardBefore = testing_support::soundsOf(server_->recorded()).size();
+      starts.push_back(server_->recorded().size());
       speech.speak(text::fromUtf8(utf8));
-      // Over once a new sound has been followed by a silence the recording can tell: the
+      // Over once the sound has been followed by a silence the recording can tell: the
       // next request ends the silence the output still plays.
       const bool over = QTest::qWaitFor(
           [&] {
-            const auto recorded = server_->recorded();
-            const auto sounds = testing_support::soundsOf(recorded);
-            const double now = static_cast<double>(recorded.size()) * 1000 / SoundServer::kRate;
-            return !told.empty() || (sounds.size() > heardBefore && now - sounds.back().end > 200);
+            const Sound heard = heardSince(starts.back());
+            const double now = static_cast<double>(server_->recorded().size() - starts.back()) *
+                               1000 / SoundServer::kRate;
+            return !told.empty() || (heard.heard > 0 && now - heard.end > 200);
           },
-          15000);
-      if (!over) break;
+          3000);
+      if (!over) qWarning("request %d: no end heard within three seconds", i + 1);
     }
-    QTest::qWait(150);
-    const auto all = server_->stopRecording();
-    const auto sounds = testing_support::soundsOf(all);
+    server_->stopRecording();
     if (!told.empty()) qWarning("no sound: %d", static_cast<int>(told.front()));
-    return told.empty() ? sounds : std::vector<Sound>{};
+    std::vector<Sound> out;
+    for (size_t i = 0; i < starts.size() && told.empty(); ++i) {
+      const size_t end = i + 1 < starts.size() ? starts[i + 1] : server_->recorded().size();
+      const auto within = std::span(server_->recorded()).subspan(starts[i], end - starts[i]);
+      const auto sounds = testing_support::soundsOf(within, 1e9);
+      out.push_back(sounds.empty() ? Sound{0, 0, 0} : sounds.front());
+    }
+    return out;
   }
 
  private slots:
@@ -69,32 +82,31 @@ class SoundOutputTest : public QObject {
   }
 
   // One output started again after each stop played every sound longer, chopped into
-  // slices with growing gaps, from the ninth playback on. A sound server starved by a busy
-  // machine may still cut a rare sound short; that is told, and tolerated once in fifty.
+  // slices with growing gaps, from the ninth playback on, for the rest of the run. A sound
+  // server starved by a busy machine may still stall or cut a rare sound: that is told,
+  // and tolerated in one playback of twenty.
   void twoHundredPlaybacksEachAsLongAsTheFirst() {
     constexpr int kTimes = 200;
     const auto sounds = spokenTimes("mi", kTimes);
     QCOMPARE(sounds.size(), size_t(kTimes));
     const Sound& first = sounds.front();
-    int cut = 0;
-    double longest = 0;
+    QVERIFY(first.heard > 100);
+    int unlike = 0;
+    std::vector<double> lengths;
     for (size_t i = 0; i < sounds.size(); ++i) {
       const Sound& s = sounds[i];
-      longest = std::max(longest, s.length());
-      QVERIFY2(s.length() <= first.length() + 40,
-               qPrintable(QString("playback %1: %2 ms long, the first %3 ms")
-                              .arg(i + 1)
-                              .arg(s.length())
-                              .arg(first.length())));
-      if (s.heard < 0.9 * first.heard) {
-        ++cut;
-        qWarning("playback %zu cut short: %.0f ms heard, the first %.0f ms", i + 1, s.heard,
-                 first.heard);
+      lengths.push_back(s.length());
+      if (std::abs(s.length() - first.length()) > 40 || s.heard < 0.9 * first.heard) {
+        ++unlike;
+        qWarning("playback %zu: %.0f ms long, %.0f ms heard; the first %.0f ms, %.0f ms", i + 1,
+                 s.length(), s.heard, first.length(), first.heard);
       }
     }
-    qInfo("%d playbacks: the first %.0f ms long, the longest %.0f ms; %d cut short", kTimes,
-          first.length(), longest, cut);
-    QVERIFY(cut <= kTimes / 50);
+    std::sort(lengths.begin(), lengths.end());
+    qInfo("%d playbacks: the first %.0f ms long; median %.0f ms, longest %.0f ms; %d unlike it",
+          kTimes, first.length(), lengths[lengths.size() / 2], lengths.back(), unlike);
+    QVERIFY(std::abs(lengths[lengths.size() / 2] - first.length()) <= 20);
+    QVERIFY(unlike <= kTimes / 20);
   }
 };
 

@@ -50,7 +50,8 @@ SoundServer::~SoundServer() {
 
 bool SoundServer::startRecording() {
   recording_.close();
-  recorded_.clear();
+  pending_.clear();
+  samples_.clear();
   // Straight into a file: a pipe the test reads late would make the recorder drop sound.
   recording_.setFileName(dir_.filePath("recording.raw"));
   recording_.remove();
@@ -63,7 +64,7 @@ bool SoundServer::startRecording() {
   QElapsedTimer waited;
   waited.start();
   while (recorded().empty() && waited.elapsed() < 5000) QThread::msleep(10);
-  return !recorded_.isEmpty();
+  return !samples_.empty();
 }
 
 std::vector<int16_t> SoundServer::stopRecording() {
@@ -73,15 +74,18 @@ std::vector<int16_t> SoundServer::stopRecording() {
   return recorded();
 }
 
-std::vector<int16_t> SoundServer::recorded() {
+const std::vector<int16_t>& SoundServer::recorded() {
   if (!recording_.isOpen()) recording_.open(QIODevice::ReadOnly);
-  recorded_ += recording_.readAll();
-  std::vector<int16_t> samples(static_cast<size_t>(recorded_.size()) / 2);
-  std::memcpy(samples.data(), recorded_.constData(), samples.size() * 2);
-  return samples;
+  pending_ += recording_.readAll();
+  const size_t count = static_cast<size_t>(pending_.size()) / 2;
+  const size_t had = samples_.size();
+  samples_.resize(had + count);
+  std::memcpy(samples_.data() + had, pending_.constData(), count * 2);
+  pending_.remove(0, static_cast<qsizetype>(count * 2));
+  return samples_;
 }
 
-std::vector<Sound> soundsOf(const std::vector<int16_t>& samples, double gapMs) {
+std::vector<Sound> soundsOf(std::span<const int16_t> samples, double gapMs) {
   constexpr int kWindow = SoundServer::kRate / 100;  // 10 ms
   constexpr double kFloor = 150;                     // RMS of near-silence
   std::vector<Sound> out;

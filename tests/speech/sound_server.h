@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
+#include <span>
 #include <vector>
 
 namespace testing_support {
@@ -23,7 +24,7 @@ class SoundServer {
   bool startRecording();
   std::vector<int16_t> stopRecording();
   // Samples recorded so far.
-  std::vector<int16_t> recorded();
+  const std::vector<int16_t>& recorded();
   static constexpr int kRate = 22050;
 
  private:
@@ -31,7 +32,8 @@ class SoundServer {
   QProcess server_;
   QProcess recorder_;
   QFile recording_;
-  QByteArray recorded_;
+  QByteArray pending_;  // bytes read but not yet a whole sample
+  std::vector<int16_t> samples_;
   QString error_;
 };
 
@@ -44,6 +46,6 @@ struct Sound {
 
 // The sounds of a recording: louder than near-silence, with gaps shorter than `gapMs`
 // (the closure of a "k", a breath) inside one sound.
-std::vector<Sound> soundsOf(const std::vector<int16_t>& samples, double gapMs = 120);
+std::vector<Sound> soundsOf(std::span<const int16_t> samples, double gapMs = 120);
 
 }  // namespace testing_support
