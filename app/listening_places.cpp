@@ -38,8 +38,10 @@ void MainWindow::addListeningPlaces(int tab) {
     case kQuiz: {
       const quiz::QuizPage* q = quiz_;
       auto word = [q] { return q->roundWord(); };
-      speech::speakerButton(quiz_, "listenQuizWord", kQuizSpeakerGeometry,
-                            "Aŭskultu la vorton de la demando (F5)", word, p, boundary_);
+      auto* button =
+          speech::speakerButton(quiz_, "listenQuizWord", kQuizSpeakerGeometry,
+                                "Aŭskultu la vorton de la demando (F5)", word, p, boundary_);
+      QWidget::setTabOrder(quiz_->reviewButton, button);  // the question's, before the answers
       return speech::addListeningShortcut(quiz_, word, p, boundary_);
     }
     case kTyping: {
@@ -54,7 +56,7 @@ void MainWindow::addListeningPlaces(int tab) {
                                     : platform::fromQt(pad->toPlainText());
           },
           p, boundary_);
-      return typing_->joinTopRow(button);  // last of the top row
+      return typing_->joinTopRow(button);
     }
     default:
       return;

@@ -154,6 +154,7 @@ void MainWindow::buildPage(int tab) {
       break;
     case kQuiz:
       page = quiz_ = new quiz::QuizPage(sheet, boundary_, state_.quiz, platform_.randomSeed());
+      quiz_->reviewControls->writtenField->setOnKeyPress(keyPress);
       break;
     case kTyping:
       page = typing_ = new typing::TypingPage(sheet, boundary_, keyPress);

@@ -158,7 +158,7 @@ void ProgressView::onAnswerGraded(const std::string& setKey, const std::string& 
                                                     : G::DidNotKnow;
   progress::recordDrillGrade(*store_, setKey, question, kept, clock_());
   // An item answered in writing becomes a card of the review, asked again in "Ripeto".
-  const std::string answer = platform::fromQt(exercises_->answerField->text());
+  const std::string answer = exercises_->shownAnswer();
   if (kept == G::Right || kept == G::Near || kept == G::Wrong)
     progress::recordReview(*store_, drillCard(setKey, question, answer),
                            kept == G::Right  ? review::Answer::Right

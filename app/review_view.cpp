@@ -9,6 +9,7 @@
 #include "exercises/answer_check.h"
 #include "progress/review_store.h"
 #include "quiz/quiz_page.h"
+#include "quiz/review_rounds.h"
 #include "text/data_file_names.h"
 #include "text/substring.h"
 
@@ -100,8 +101,7 @@ void ReviewView::attach(quiz::QuizPage* page) {
     progress::ReviewDeck* d = quiz_->reviewControls->lessonWordsChosen() ? deck(true) : nullptr;
     const std::vector<review::CourseWord> pool =
         d ? d->wordsReached() : std::vector<review::CourseWord>{};
-    return pool.empty() ? quiz::DrawQuizRound(random)
-                        : progress::DrawLessonWordsRound(pool, random);
+    return pool.empty() ? quiz::DrawQuizRound(random) : quiz::DrawLessonWordsRound(pool, random);
   });
   // Coming back to the tab, perhaps on another day, shows the counts of now.
   page->installEventFilter(this);
@@ -150,6 +150,9 @@ bool ReviewView::anyMissed() {
 }
 
 bool ReviewView::askMissed() {
+  // Whatever is asked next, the round open before is no longer this view's.
+  asking_.reset();
+  drawn_.reset();
   progress::ReviewDeck* d = deck(true);
   const auto card = d ? d->nextMissed(today()) : std::nullopt;
   if (!card) return false;
@@ -161,17 +164,16 @@ void ReviewView::ask(const review::Card& card) {
   drawn_.reset();
   asking_ = card;
   if (review::written(card.key.direction)) {
-    controls::setCourseText(quiz_->reviewControls->writtenHint,
-                            controls::courseLiteral(card.key.direction == Direction::DrillItem
-                                                        ? "Escreva a resposta:"
-                                                        : "Escreva a palavra em Esperanto:"));
+    quiz_->reviewControls->showWrittenHint(controls::courseLiteral(
+        card.key.direction == Direction::DrillItem ? "Escreva a resposta:"
+                                                   : "Escreva a palavra em Esperanto:"));
     quiz_->showWrittenRound(card.translation);
     return;
   }
   const std::vector<review::CourseWord> pool = deck_->wordsReached();
   quiz::QuizRandom& random = quiz_->randomSource();
   if (optionsIn(pool, card) >= quiz::kSlots - 1)
-    return quiz_->showRound(progress::roundAskingCard(card, pool, random));
+    return quiz_->showRound(quiz::roundAskingCard(card, pool, random));
   // Too few words reached for four other options: they come from the whole dictionary,
   // drawn as a review of a missed line draws them.
   std::array<int, quiz::kSlots> lines{};
@@ -211,6 +213,9 @@ void ReviewView::onWrittenAnswer(const std::string& written) {
   const Answer answer = judge(asking_->key.word, written);
   quiz_->reviewControls->showVerdict(verdictOf(answer), asking_->key.word);
   record(answer);
+  // The next card is a key press away, as the die is after a choice of five.
+  QPushButton* next = quiz_->reviewControls->dueButton;
+  (next->isEnabled() ? static_cast<QWidget*>(next) : quiz_->die)->setFocus();
 }
 
 void ReviewView::record(Answer answer) {

@@ -1,10 +1,12 @@
 #include "run.h"
 
+#include <QLocale>
 #include <QScreen>
 #include <QStyleFactory>
 
 #include "app_icon.h"
 #include "main_window.h"
+#include "qt_translations.h"
 
 namespace app {
 
@@ -13,6 +15,7 @@ void setUpApplication() {
   QApplication::setDesktopFileName("tavoko");
   QApplication::setStyle(QStyleFactory::create("Fusion"));
   QApplication::setWindowIcon(appIcon());
+  installQtTranslations(*qApp, QLocale::system().uiLanguages());
 }
 
 int run(QApplication& application, platform::Platform& platform,

@@ -8,17 +8,21 @@
 
 namespace {
 
-std::string dictionaryAt(int scale) {
-  return bench::dataDir(scale) + "/esppor.txt";
+// The dictionary of a scale, with the lesson and exercise files that name the course's names.
+lookup::WordLookup lookupAt(int scale) {
+  const std::string dir = bench::dataDir(scale);
+  return lookup::WordLookup(dir + "/esppor.txt", {dir + "/leciono.txt", dir + "/ekzerco.txt"});
 }
 
-// Found as written, by its ending, by peeling affixes, as a compound, and not at all.
+// Found as written, by its ending, by peeling affixes, as a compound, and not at all; a
+// numeral, a participle, a word with two readings, the x-system, an elision, a name.
 const std::vector<std::string>& words() {
   static const std::vector<std::string> list = [] {
     std::vector<std::string> l;
     for (const char* w :
          {"hundojn", "Kiujn", "iris", "rapide", "ĉambro", "malgrandega", "brazilistino",
-          "ŝipvaporo", "malkompreni", "Recife", "malreekgeistinejulaĵo"})
+          "ŝipvaporo", "malkompreni", "Recife", "malreekgeistinejulaĵo", "dekdujara", "kaptitaj",
+          "helpon", "cxevalojn", "l'", "Marko"})
       l.push_back(text::fromUtf8(w));
     return l;
   }();
@@ -26,7 +30,7 @@ const std::vector<std::string>& words() {
 }
 
 void BM_LookupWord(benchmark::State& state) {
-  lookup::WordLookup lookup(dictionaryAt(static_cast<int>(state.range(0))));
+  lookup::WordLookup lookup = lookupAt(static_cast<int>(state.range(0)));
   lookup.lookUp("hundo");  // the index is built before the timing starts
   const std::string& word = words()[static_cast<size_t>(state.range(1))];
   for (auto _ : state) benchmark::DoNotOptimize(lookup.lookUp(word));
@@ -34,9 +38,8 @@ void BM_LookupWord(benchmark::State& state) {
 }
 
 void BM_LookupFirst(benchmark::State& state) {
-  const std::string path = dictionaryAt(static_cast<int>(state.range(0)));
   for (auto _ : state) {
-    lookup::WordLookup lookup(path);
+    lookup::WordLookup lookup = lookupAt(static_cast<int>(state.range(0)));
     benchmark::DoNotOptimize(lookup.lookUp(words()[5]));
   }
 }

@@ -41,4 +41,16 @@ std::string ComboBox::courseText() const {
   return platform::fromQt(currentText());
 }
 
+void nameComboBox(QComboBox* list, QLabel* label) {
+  label->setBuddy(list);
+  list->setAccessibleName(label->text());
+  if (QLineEdit* field = list->lineEdit()) field->setAccessibleName(label->text());
+}
+
+void nameComboBox(QComboBox* list, const QString& name) {
+  auto* label = new QLabel(name, list->parentWidget());
+  label->hide();
+  nameComboBox(list, label);
+}
+
 }  // namespace controls

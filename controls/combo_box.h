@@ -3,6 +3,7 @@
 // edit of the field run the change handler; a selection made by the program runs none.
 // Typing leaves no entry selected (item index -1).
 #include <QComboBox>
+#include <QLabel>
 #include <string>
 #include <vector>
 
@@ -27,5 +28,11 @@ class ComboBox : public QComboBox {
   int index_ = -1;
   platform::Handler onChange_;
 };
+
+// Names a drop-down list for assistive tools by `label` (on Linux Qt names the list by its
+// current entry and looks for the label beside it), and its edit field by the same words.
+// Without a label on screen, a hidden one carries the name.
+void nameComboBox(QComboBox* list, QLabel* label);
+void nameComboBox(QComboBox* list, const QString& name);
 
 }  // namespace controls

@@ -1,12 +1,40 @@
 #include "die.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace controls {
 
+namespace {
+
+// To assistive tools the die is the button it works as, pressed by their press action.
+class DieAccessible : public QAccessibleWidget {
+ public:
+  explicit DieAccessible(Die* die) : QAccessibleWidget(die, QAccessible::Button) {}
+  QStringList actionNames() const override {
+    return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+  }
+  void doAction(const QString& name) override {
+    if (name == pressAction())
+      static_cast<Die*>(widget())->press();
+    else
+      QAccessibleWidget::doAction(name);
+  }
+};
+
+QAccessibleInterface* dieFactory(const QString&, QObject* object) {
+  if (auto* die = dynamic_cast<Die*>(object)) return new DieAccessible(die);
+  return nullptr;
+}
+
+}  // namespace
+
 Die::Die(QWidget* parent, int face) : QWidget(parent), face_(face) {
+  static const bool installed = (QAccessible::installFactory(dieFactory), true);
+  (void)installed;
   setCursor(Qt::PointingHandCursor);
   setFocusPolicy(Qt::StrongFocus);
 }
@@ -46,6 +74,10 @@ void Die::paintEvent(QPaintEvent*) {
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(box.adjusted(-1, -1, 1, 1), s * 0.18, s * 0.18);
   }
+}
+
+void Die::press() {
+  if (onClick_) onClick_();
 }
 
 void Die::mouseReleaseEvent(QMouseEvent* event) {

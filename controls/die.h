@@ -11,6 +11,8 @@ class Die : public QWidget {
   Die(QWidget* parent, int face);
   int face() const { return face_; }
   void setFace(int face);
+  // Throws the die as a click does.
+  void press();
   void setOnClick(platform::Handler handler) { onClick_ = std::move(handler); }
   // A new face, never the one shown, from one draw in 0..4.
   static int nextFace(int current, int draw);

@@ -1,5 +1,10 @@
 #include "dictionary_page.h"
 
+#include <QRadioButton>
+#include <QTextBlock>
+
+#include "controls/announcer.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -80,7 +85,8 @@ DictionaryPage::DictionaryPage(QWidget* parent, platform::EventBoundary& boundar
                           [this] { return languageGroup->itemIndex() == 0; });
 
   auto* spin = controls::make<InertSpinButton>(panel1, "RxSpinButton1", QRect(186, 22, 18, 26));
-  spin->setAccessibleName("Butono supren-malsupren");
+  spin->setAccessibleName("Supren-malsupren");
+  spin->setAccessibleDescription(platform::toQt(courseLiteral("Ĝi ne ŝanĝas la serĉon.")));
   spinButton = spin;
 
   searchButton = controls::make<QToolButton>(panel1, "RxSpeedButton1", QRect(210, 20, 86, 30));
@@ -88,6 +94,8 @@ DictionaryPage::DictionaryPage(QWidget* parent, platform::EventBoundary& boundar
   searchButton->setIcon(searchIcon());
   searchButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   searchButton->setFont(bold);
+  searchButton->setAccessibleDescription(
+      platform::toQt(courseLiteral("Serĉas la vortelementon en la elektita lingvo.")));
 
   languageGroup =
       controls::make<controls::RadioGroup>(panel1, "RadioGroup1", QRect(304, 4, 239, 46), "",
@@ -97,6 +105,10 @@ DictionaryPage::DictionaryPage(QWidget* parent, platform::EventBoundary& boundar
   languageGroup->setItemIndex(0);
   languageGroup->setToolTip("Elektu la lingvon.");
   languageGroup->setAccessibleName("Lingvo");
+  languageGroup->button(0)->setAccessibleDescription(
+      platform::toQt(courseLiteral("Serĉu Esperantan vortelementon")));
+  languageGroup->button(1)->setAccessibleDescription(
+      platform::toQt(courseLiteral("Serĉu portugalan vortelementon")));
 
   exactView = controls::make<controls::LineView>(panel1, "RichEdit2", QRect(8, 56, 262, 96));
   controls::label(panel1, "Label132", QRect(8, 156, 190, 18),
@@ -127,7 +139,25 @@ DictionaryPage::DictionaryPage(QWidget* parent, platform::EventBoundary& boundar
   platform::connectHandler(searchButton, &QToolButton::clicked, boundary_, [this] {
     convertSearchText();
     onSearch();
+    announceResults();
   });
+}
+
+void DictionaryPage::announceResults() {
+  auto first = [](const controls::LineView* view) {
+    return view->holdsText() ? view->document()->firstBlock().text().trimmed() : QString();
+  };
+  const QString occurrences = platform::toQt(courseLiteral("Okazaĵoj de vortelemento"));
+  const QString portuguese = platform::toQt(courseLiteral("Okazaĵoj en la portugala lingvo"));
+  occurrenceCount->setAccessibleName(occurrences + ": " + occurrenceCount->text());
+  portugueseCount->setAccessibleName(portuguese + ": " + portugueseCount->text());
+  if (languageGroup->itemIndex() == 1) {
+    controls::announce(this,
+                       portuguese + ": " + portugueseCount->text() + ". " + first(portugueseView));
+    return;
+  }
+  controls::announce(this, first(exactView) + ". " + occurrences + ": " + occurrenceCount->text() +
+                               ". " + first(occurrenceView));
 }
 
 void DictionaryPage::convertSearchText() {

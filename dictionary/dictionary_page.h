@@ -19,6 +19,8 @@ class DictionaryPage : public QWidget {
                  const controls::KeyPressHandler& keyPress);
 
   void onSearch();
+  // Tells a screen reader what the search found: the counts and each view's first line.
+  void announceResults();
   // In Esperanto mode the field's x-system pairs become letters before a search.
   void convertSearchText();
   // An Esperanto head searched for as if the learner had typed it and pressed the button.

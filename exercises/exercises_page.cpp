@@ -1,5 +1,7 @@
 #include "exercises_page.h"
 
+#include "controls/announcer.h"
+
 #include <QRadioButton>
 
 #include "controls/widgets.h"
@@ -43,7 +45,8 @@ ExercisesPage::ExercisesPage(QWidget* parent, platform::EventBoundary& boundary,
                                                       lessonItems(), "Elektu la lecionon");
   lessonSelector->setFont(courseBold);
   lessonSelector->setToolTip("Musklakante, vi elektas la deziratan lecionon");
-  lessonSelector->setAccessibleName("Leciono");
+  controls::nameComboBox(lessonSelector, "Leciono");
+  lessonSelector->setAccessibleDescription("Elektu la deziratan lecionon.");
 
   setSelector = controls::make<controls::RadioGroup>(panel4, "RadioGroup4", QRect(166, 2, 377, 46),
                                                      "Ekzercaro", setItems(), 10);
@@ -51,6 +54,7 @@ ExercisesPage::ExercisesPage(QWidget* parent, platform::EventBoundary& boundary,
   setSelector->setItemFont(courseBold);
   controls::setCaptionColor(setSelector, colors::kYellow);
   setSelector->setToolTip("Klaku sur la numeron por elekti la ekzercaron.");
+  setSelector->setAccessibleDescription("Elektu la numeron de la ekzercaro.");
 
   setHeading = controls::label(panel4, "Label1", QRect(8, 52, 535, 22), "",
                                controls::font(FontFace::Course, 10, true), colors::kYellow);
@@ -76,10 +80,12 @@ ExercisesPage::ExercisesPage(QWidget* parent, platform::EventBoundary& boundary,
   controls::setColors(questionField, colors::kWhite, colors::kBlack);
   controls::setColors(answerField, colors::kWhite, colors::kWhite);
   answerField->setToolTip("Klaku sur la apuda butono \"RESP\" por vidi la respondon");
+  answerField->setAccessibleDescription("Premu la apudan butonon \"RESP\" por vidi la respondon.");
 
   answerButton = controls::make<QPushButton>(panel4, "btResp", QRect(463, 182, 80, 28));
   answerButton->setText("Resp");
   answerButton->setToolTip("Klaku por vidi la respondon.");
+  answerButton->setAccessibleDescription("Premu por vidi la respondon.");
 
   questionNumber = controls::label(panel4, "Label2", QRect(8, 226, 60, 28), "",
                                    controls::font(FontFace::Course, 12, true), colors::kYellow);
@@ -150,6 +156,12 @@ void ExercisesPage::setAnswerColor(const QColor& c) {
   QPalette p = answerField->palette();
   p.setColor(QPalette::Text, c);
   answerField->setPalette(p);
+  // Hidden, the answer is not told to a screen reader either, nor copied out of the field.
+  answerField->setEchoMode(c == p.color(QPalette::Base) ? QLineEdit::NoEcho : QLineEdit::Normal);
+}
+
+std::string ExercisesPage::shownAnswer() const {
+  return platform::fromQt(answerField->text());
 }
 
 bool ExercisesPage::answerRevealed() const {
@@ -228,6 +240,7 @@ void ExercisesPage::onNextQuestion() {
 
 void ExercisesPage::onShowAnswer() {
   setAnswerColor(colors::kMaroon);
+  controls::announce(this, "Respondo: " + answerField->text().trimmed());
   drillAnswer->answerShown();
   if (!dictation_) emit answerShown(state_.QuestionNumber);
 }

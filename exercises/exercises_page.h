@@ -62,6 +62,8 @@ class ExercisesPage : public QWidget {
   controls::ReadingPlaces readingPlaces() const { return {{readingView}, {questionField}}; }
   // The drill's answer, to be read only once revealed.
   QLineEdit* answerPlace() const { return answerField; }
+  // The drill's answer to the question shown, as course text.
+  std::string shownAnswer() const;
   // The key filter of the field the learner writes an answer in.
   void setOnKeyPress(controls::KeyPressHandler handler) {
     drillAnswer->field->setOnKeyPress(std::move(handler));

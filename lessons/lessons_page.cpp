@@ -1,5 +1,7 @@
 #include "lessons_page.h"
 
+#include "controls/announcer.h"
+
 #include <QPainter>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
@@ -49,19 +51,24 @@ LessonsPage::LessonsPage(QWidget* parent, platform::EventBoundary& boundary, Les
   controls::setColors(bar, QColor(224, 228, 236), colors::kBlack);
 
   const QFont window = controls::font(FontFace::Window, 9, true);
-  controls::label(bar, "RxLabel2", QRect(8, 7, 56, 22), "Leciono", window, colors::kNavy);
+  QLabel* lessonLabel =
+      controls::label(bar, "RxLabel2", QRect(8, 7, 56, 22), "Leciono", window, colors::kNavy);
   lessonSelector = controls::make<controls::ComboBox>(bar, "ComboBox2", QRect(64, 6, 136, 24),
                                                       lessonEntries(), "Informoj");
   lessonSelector->setFont(controls::font(FontFace::Course, 9));
   lessonSelector->setToolTip("Klaku por elekti la deziratan lecionon.");
-  lessonSelector->setAccessibleName("Leciono");
-  controls::label(bar, "RxLabel3", QRect(214, 7, 40, 22), courseLiteral("Paĝo"), window,
-                  colors::kNavy);
+  lessonSelector->setAccessibleDescription("Elektu la deziratan lecionon.");
+  controls::nameComboBox(lessonSelector, lessonLabel);
+  QLabel* pageLabel = controls::label(bar, "RxLabel3", QRect(214, 7, 40, 22), courseLiteral("Paĝo"),
+                                      window, colors::kNavy);
   pageSelector =
       controls::make<controls::SpinEdit>(bar, "RxSpinEdit1", QRect(254, 6, 64, 24), 0, 10, 10);
   pageSelector->setToolTip(
       "Elektu la paghon de la koncerna leciono, premante la supran kaj malsupran butonon.");
   pageSelector->setAccessibleName(platform::toQt(courseLiteral("Paĝo")));
+  pageLabel->setBuddy(pageSelector);
+  pageSelector->setAccessibleDescription(platform::toQt(courseLiteral(
+      "Elektu la paĝon de la koncerna leciono, premante la supran kaj malsupran butonon.")));
 
   lessonTitle = controls::make<QLineEdit>(panel3, "titulo", QRect(6, 42, 537, 26));
   lessonTitle->setReadOnly(true);
@@ -108,6 +115,7 @@ LessonsPage::LessonsPage(QWidget* parent, platform::EventBoundary& boundary, Les
   continueButton->setText(QString::fromUtf8("Daŭrigu"));
   continueButton->setAccessibleName(QString::fromUtf8("Daŭrigu de la lasta paĝo"));
   connect(continueButton, &QPushButton::clicked, this, &LessonsPage::continueAsked);
+  setTabOrder(pageSelector, continueButton);  // the top bar from left to right
 }
 
 void LessonsPage::chooseLesson(int lesson) {
@@ -145,12 +153,20 @@ void LessonsPage::onLessonChosen() {
   state_.LessonCode = LessonCode(lessonSelector->itemIndex());
   state_.PageKey = PageKey(state_.LessonCode, state_.PageCode);
   ShowLessonPage(lessonView, lessonTitle, state_.PageKey);
+  announcePage();
   emit pageShown(state_.PageKey);
+}
+
+void LessonsPage::announcePage() {
+  controls::announce(this, lessonTitle->text() + ", " + platform::toQt(courseLiteral("paĝo")) +
+                               " " + QString::number(pageSelector->value()));
 }
 
 void LessonsPage::onPageChanged() {
   ShowLessonPage(lessonView, lessonTitle, selectPage(state_, pageSelector->value()));
-  if (!choosingLesson_) emit pageShown(state_.PageKey);
+  if (choosingLesson_) return;
+  announcePage();
+  emit pageShown(state_.PageKey);
 }
 
 void LessonsPage::onTabChanged() {

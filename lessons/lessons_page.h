@@ -39,6 +39,8 @@ class LessonsPage : public QWidget {
   // Handlers.
   void onLessonChosen();
   void onPageChanged();
+  // Tells a screen reader the page now shown: its title and number.
+  void announcePage();
   // The tab control's change: reloads the first information page where it applies.
   void onTabChanged();
   void onPrefixChosen();

@@ -48,6 +48,7 @@ void lookUpText(lookup::WordLookup& words, const lookup::SpellingChecker* portug
       const size_t from = i;
       while (i < line.size() && lookup::isLetter(static_cast<unsigned char>(line[i]))) ++i;
       if (i == from) continue;
+      if (i < line.size() && (line[i] == '\'' || line[i] == '\x92')) ++i;  // "l'", as selected
       const std::string word = line.substr(from, i - from);
       if (!seen.insert(word).second) continue;
       lookup::WordPlace place;

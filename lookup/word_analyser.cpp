@@ -250,15 +250,32 @@ bool tryAffix(const std::string& word, Answer& answer) {
   return answer.tryHead(affixHead("-", word, "")) || found;
 }
 
+// The roots as the dictionary has them: "dudek" + "unu", where it has "dudek".
+NumeralStart asHeads(NumeralStart n, const HeadTest& isHead) {
+  std::vector<std::string> heads;
+  for (size_t i = 0; i < n.parts.size(); ++i) {
+    if (i + 1 < n.parts.size() && isHead(n.parts[i] + n.parts[i + 1])) {
+      heads.push_back(n.parts[i] + n.parts[i + 1]);
+      ++i;
+    } else {
+      heads.push_back(n.parts[i]);
+    }
+  }
+  n.parts = std::move(heads);
+  return n;
+}
+
 // A numeral root before another word is the number: "trijara" is tri + jara, never tria.
 std::optional<Reading> numeralCompound(const Stem& stem, const HeadTest& isHead) {
-  const NumeralStart n = readNumeral(stem.root);
-  if (n.parts.empty() || stem.root.size() < n.length + kMinRoot) return std::nullopt;
+  const NumeralStart n = asHeads(readNumeral(stem.root), isHead);
+  // A root of two letters after a numeral is mostly a look-alike: "triplo" is no tri + pli.
+  if (n.parts.empty() || stem.root.size() <= n.length + kMinRoot) return std::nullopt;
   for (const auto& p : n.parts)
     if (!isHead(p)) return std::nullopt;
   Answer tail(isHead);
   if (!tail.tryRoot(stem.root.substr(n.length), stem.order, false)) return std::nullopt;
   Reading r{n.parts, {}};
+  r.pieced = true;
   for (auto& h : tail.take()) {
     r.note = numeralParts(n) + " + " + h;
     r.heads.push_back(std::move(h));
@@ -268,7 +285,7 @@ std::optional<Reading> numeralCompound(const Stem& stem, const HeadTest& isHead)
 
 // Nothing after the numeral roots but an ending or a numeral suffix: "dektri", "dekdua".
 std::optional<Reading> numeralWord(const std::string& word, const HeadTest& isHead) {
-  const NumeralStart n = readNumeral(word);
+  const NumeralStart n = asHeads(readNumeral(word), isHead);
   const std::optional<NumeralWord> w = readNumeralWord(n, std::string_view(word).substr(n.length));
   if (!w) return std::nullopt;
   // A number the dictionary has as one head ("dudek") is that head.
@@ -365,6 +382,9 @@ std::vector<Reading> analyseFolded(const std::string& word, const Dictionary& d)
     return out;
   }
   if (!out.empty()) return out;
+  // "leginto", "kaptitoj": one who does or undergoes it, where the dictionary has no head.
+  if (stem.order == kNounOrder)
+    if (auto p = participle(stem, d)) return {*p};
   // A root written alone, as lessons show them: "lern", "instru".
   if (word.size() > kMinRoot && answer.tryRoot(word, kVerbOrder)) return single(answer);
   if (auto n = numeralCompound(stem, d.isHead)) return {*n};
@@ -407,7 +427,8 @@ std::vector<Reading> analyseReadings(std::string_view word, const HeadTest& isHe
   const std::string folded = foldWord(word);
   if (folded.empty()) return {};
   const Dictionary d{isHead, hasLabel};
-  if (elided(word)) {
+  // A noun's root needs two letters: "d'" is no "do".
+  if (elided(word) && (folded == "l" || folded.size() >= kMinRoot)) {
     const std::string full = folded == "l" ? "la" : folded + "o";
     std::vector<Reading> readings = readingsOf(full, d);
     for (auto& r : readings)

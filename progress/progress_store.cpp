@@ -7,6 +7,7 @@
 #include <system_error>
 #include <utility>
 
+#include "private_copy.h"
 #include "sqlite_db.h"
 #include "store_schema.h"
 
@@ -24,24 +25,6 @@ constexpr int64_t kLogSizeLimit = 256 * 1024;
 constexpr int64_t kTellLockedAfter = 10;
 // At the close, what waits for a lock gets this long.
 constexpr int kClosingTimeoutMs = 1000;
-
-// A file URI that SQLite reads as it stands, without locks or journal: the last way to
-// read a store whose folder does not let SQLite create its WAL companions.
-std::string immutableUri(const fs::path& file) {
-  std::string uri = "file:";
-  for (const char ch : file.string()) {
-    const auto c = static_cast<unsigned char>(ch);
-    if (c == '%' || c == '?' || c == '#') {
-      static const char* hex = "0123456789ABCDEF";
-      uri += '%';
-      uri += hex[c >> 4];
-      uri += hex[c & 15];
-    } else {
-      uri += ch;
-    }
-  }
-  return uri + "?immutable=1";
-}
 
 bool hasTables(sqlite3* db, const std::set<std::string>& wanted) {
   std::set<std::string> found;
@@ -107,52 +90,6 @@ Cause folderCause(const std::error_code& ec) {
       ec == std::errc::operation_not_permitted)
     return Cause::ReadOnlyFolder;
   return Cause::Other;
-}
-
-// A private copy of the store and its log, so that SQLite may bring the log in: a folder
-// that cannot be written does not let SQLite read the log where it lies.
-class PrivateCopy {
- public:
-  explicit PrivateCopy(const fs::path& file) {
-    std::error_code ec;
-    std::random_device random;
-    for (int attempt = 0; attempt < 8 && dir_.empty(); ++attempt) {
-      const fs::path d =
-          fs::temp_directory_path(ec) / ("tavoko-progreso-" + std::to_string(random()));
-      if (!ec && fs::create_directory(d, ec) && !ec) dir_ = d;
-    }
-    if (dir_.empty()) return;
-    fs::path wal = file;
-    wal += "-wal";
-    fs::path copy = dir_ / kStoreFileName, copyWal = copy;
-    copyWal += "-wal";
-    if (!fs::copy_file(file, copy, ec) || ec) return;
-    if (fs::exists(wal, ec) && (!fs::copy_file(wal, copyWal, ec) || ec)) return;
-    file_ = copy;
-  }
-  ~PrivateCopy() {
-    std::error_code ec;
-    if (!dir_.empty()) fs::remove_all(dir_, ec);
-  }
-  PrivateCopy(const PrivateCopy&) = delete;
-  PrivateCopy& operator=(const PrivateCopy&) = delete;
-  const fs::path& file() const { return file_; }
-
- private:
-  fs::path dir_, file_;
-};
-
-sqlite3* openReadable(const fs::path& file, const PrivateCopy& copy) {
-  sqlite3* db = nullptr;
-  if (!copy.file().empty() &&
-      sqlite3_open_v2(copy.file().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK)
-    return db;
-  sqlite3_close_v2(std::exchange(db, nullptr));
-  if (sqlite3_open_v2(immutableUri(file).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
-                      nullptr) == SQLITE_OK)
-    return db;
-  sqlite3_close_v2(db);
-  return nullptr;
 }
 
 // One change: all of `apply` or nothing.

@@ -124,6 +124,15 @@ class ProgressStore {
   // The same words alone, in the review draw's terms.
   std::vector<text::WordKey> missedWords(size_t offset, size_t limit) const;
 
+  // "Komencu denove": the file is moved aside, never deleted, and a new store begins.
+  // "Konservu kopion…": a copy of everything, as one file, at `to`.
+  // "Reprenu el kopio…": the copy at `from` replaces the progress, the progress before it
+  // kept aside; a copy from a newer version, another program's file or a damaged one is
+  // refused. Each returns what the learner is told, in course text.
+  std::string startOver();
+  std::string saveCopy(const std::filesystem::path& to);
+  std::string restoreCopy(const std::filesystem::path& from);
+
   // The connection, for tests that look at the file itself.
   sqlite3* connection() const { return db_; }
 
@@ -142,6 +151,8 @@ class ProgressStore {
   int writePending();
   void retryPending();
   void checkpoint();
+  int64_t localNow() const;
+  std::optional<Refused> refusal(sqlite3* copy);
 
   StoreServices services_;
   sqlite3* db_ = nullptr;

@@ -14,21 +14,6 @@ using review::CardKey;
 using review::CourseWord;
 using review::Direction;
 
-// Rows show slots in the rotated order of a quiz round; slot 1 is the question.
-void fillRows(quiz::QuizRound& round, const std::array<const CourseWord*, quiz::kSlots>& slots) {
-  round.answerPosition = quiz::answerPositionFor(round.firstSlot);
-  round.question = slots[0] ? slots[0]->word : std::string();
-  for (int row = 1; row <= quiz::kSlots; ++row) {
-    const CourseWord* w = slots[static_cast<size_t>(quiz::slotOfRow(round.firstSlot, row) - 1)];
-    round.options[static_cast<size_t>(row - 1)] = w ? w->translation : std::string();
-    round.reveals[static_cast<size_t>(row - 1)] = w ? w->word : std::string();
-  }
-}
-
-bool sameTranslation(const CourseWord& a, const CourseWord& b) {
-  return text::trim(a.translation) == text::trim(b.translation);
-}
-
 }  // namespace
 
 ReviewDeck::ReviewDeck(ProgressStore& store, std::vector<CourseWord> words)
@@ -108,56 +93,6 @@ Card ReviewDeck::cardOf(const std::string& word, const std::string& translation)
   for (const CourseWord& w : words_)
     if (w.word == word) return review::newCard(key, w.translation, w.lesson);
   return review::newCard(key, text::trim(translation), 0);
-}
-
-quiz::QuizRound roundAskingCard(const Card& card, const std::vector<CourseWord>& pool,
-                                quiz::QuizRandom& random) {
-  const CourseWord asked{card.key.word, card.translation, card.lesson};
-  std::vector<const CourseWord*> others;
-  for (const CourseWord& w : pool)
-    if (w.word != asked.word && !sameTranslation(w, asked)) others.push_back(&w);
-  std::array<const CourseWord*, quiz::kSlots> slots{&asked};
-  for (size_t s = 1; s < quiz::kSlots; ++s) {
-    // A word drawn is used or, sharing a translation already shown, dropped.
-    while (!slots[s] && !others.empty()) {
-      const size_t i = static_cast<size_t>(random.draw(static_cast<int>(others.size())));
-      const CourseWord* drawn = others[i];
-      others.erase(others.begin() + static_cast<std::ptrdiff_t>(i));
-      bool twice = false;
-      for (size_t e = 1; e < s; ++e) twice = twice || sameTranslation(*slots[e], *drawn);
-      if (!twice) slots[s] = drawn;
-    }
-  }
-  quiz::QuizRound round;
-  round.firstSlot = random.draw(quiz::kSlots) + 1;
-  fillRows(round, slots);
-  round.question = card.key.direction == Direction::ToEsperanto ? card.translation : card.key.word;
-  return round;
-}
-
-quiz::QuizRound DrawLessonWordsRound(const std::vector<CourseWord>& pool,
-                                     quiz::QuizRandom& random) {
-  quiz::QuizRound round;
-  std::array<const CourseWord*, quiz::kSlots> slots{};
-  if (!pool.empty()) {
-    const int n = static_cast<int>(pool.size());
-    for (auto& s : slots) s = &pool[static_cast<size_t>(random.draw(n))];
-    for (int pass = 0; pass < quiz::kRedrawPasses; ++pass) {
-      bool again = false;
-      for (size_t s = 1; s < quiz::kSlots; ++s) {
-        bool twice = false;
-        for (size_t e = 0; e < s; ++e) twice = twice || sameTranslation(*slots[s], *slots[e]);
-        if (twice) {
-          slots[s] = &pool[static_cast<size_t>(random.draw(n))];
-          again = true;
-        }
-      }
-      if (!again) break;
-    }
-  }
-  round.firstSlot = random.draw(quiz::kSlots) + 1;
-  fillRows(round, slots);
-  return round;
 }
 
 }  // namespace progress

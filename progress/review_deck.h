@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "progress_store.h"
-#include "quiz/quiz_round.h"
 #include "review/card.h"
 #include "review/course_words.h"
 
@@ -53,18 +52,5 @@ class ReviewDeck {
   std::vector<review::CourseWord> words_;
   mutable std::optional<std::set<review::CardKey>> known_;
 };
-
-// A five-option round asking `card`: its translation among four others drawn from `pool`
-// (none equal to it or to each other), in a row order drawn as a quiz round draws it. A
-// pool too small leaves the options it cannot fill empty.
-quiz::QuizRound roundAskingCard(const review::Card& card,
-                                const std::vector<review::CourseWord>& pool,
-                                quiz::QuizRandom& random);
-
-// "Vortoj de la lecionoj": a new quiz round whose five lines are course words of `pool`,
-// drawn as a round draws dictionary lines (five draws, the shared translations drawn again,
-// then the first row). An empty pool gives an empty round.
-quiz::QuizRound DrawLessonWordsRound(const std::vector<review::CourseWord>& pool,
-                                     quiz::QuizRandom& random);
 
 }  // namespace progress

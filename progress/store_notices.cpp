@@ -75,4 +75,58 @@ std::string lockedNotice(const std::string& path) {
                         "ele o liberar.");
 }
 
+std::string startedOverNotice(const std::string& movedTo) {
+  if (movedTo.empty()) return text::fromUtf8("O seu progresso recomeça do zero.");
+  return text::fromUtf8("O seu progresso recomeça do zero; o anterior foi guardado à parte como " +
+                        quoted(movedTo) + ".");
+}
+
+std::string notStartedOverNotice(const std::string& file) {
+  return text::fromUtf8("Não foi possível guardar à parte o progresso em " + quoted(file) +
+                        ", por isso ele continua como estava.");
+}
+
+std::string copySavedNotice(const std::string& to) {
+  return text::fromUtf8("Uma cópia do seu progresso foi gravada em " + quoted(to) + ".");
+}
+
+std::string copyNotSavedNotice(const std::string& to) {
+  return text::fromUtf8("Não foi possível gravar a cópia em " + quoted(to) +
+                        " (pasta sem permissão de escrita, disco cheio ou nome inválido); o seu "
+                        "progresso continua intacto.");
+}
+
+std::string copyRefusedNotice(const std::string& from, Refused why) {
+  std::string reason;
+  switch (why) {
+    case Refused::NotOurs:
+      reason = "não é uma cópia do progresso do Tavoko";
+      break;
+    case Refused::Newer:
+      reason =
+          "foi gravada por uma versão mais nova do Tavoko; atualize o programa para "
+          "retomá-la";
+      break;
+    case Refused::Damaged:
+      reason = "está danificada";
+      break;
+    case Refused::Unreadable:
+      reason = "não pôde ser lida";
+      break;
+    case Refused::Busy:
+      reason =
+          "não pôde ser retomada agora porque outro programa mantém o arquivo de "
+          "progresso bloqueado; tente de novo daqui a pouco";
+      break;
+  }
+  return text::fromUtf8("A cópia " + quoted(from) + " " + reason +
+                        ", por isso o seu progresso continua como estava.");
+}
+
+std::string copyRestoredNotice(const std::string& from, const std::string& aside) {
+  std::string s = "O seu progresso foi retomado da cópia " + quoted(from);
+  if (!aside.empty()) s += "; o progresso de antes foi guardado à parte como " + quoted(aside);
+  return text::fromUtf8(s + ".");
+}
+
 }  // namespace progress

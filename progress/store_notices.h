@@ -30,4 +30,16 @@ std::string unsavedNotice(Cause cause, const std::string& path);
 // Another program holds the store's lock: the changes wait and are written once it lets go.
 std::string lockedNotice(const std::string& path);
 
+// "Komencu denove": the old progress lies at `movedTo` (empty: it was only in memory).
+std::string startedOverNotice(const std::string& movedTo);
+// ... and when the file at `file` could not be moved aside.
+std::string notStartedOverNotice(const std::string& file);
+// "Konservu kopion…" and "Reprenu el kopio…".
+std::string copySavedNotice(const std::string& to);
+std::string copyNotSavedNotice(const std::string& to);
+enum class Refused { NotOurs, Newer, Damaged, Unreadable, Busy };
+std::string copyRefusedNotice(const std::string& from, Refused why);
+// The copy at `from` replaced the progress; the progress before it lies at `aside`.
+std::string copyRestoredNotice(const std::string& from, const std::string& aside);
+
 }  // namespace progress

@@ -89,11 +89,13 @@ QuizPage::QuizPage(QWidget* parent, platform::EventBoundary& boundary, QuizState
 
   die = controls::make<controls::Die>(this, "RxDice1", QRect(446, 6, 56, 56), 4);
   die->setToolTip("Musklaku sur la kubon kaj komencu vian ludon!");
+  die->setAccessibleDescription("Premu la kubon kaj komencu vian ludon!");
   die->setAccessibleName(QString::fromUtf8("Ĵetkubo"));
   newQuestionButton = controls::make<QPushButton>(this, "BitBtn1", QRect(392, 70, 150, 30));
   newQuestionButton->setText("Nova Demando");
   newQuestionButton->setIcon(controls::lazyStyleIcon(QStyle::SP_BrowserReload));
   newQuestionButton->setToolTip("Musklaku sur la butonon kaj komencu vian ludon!");
+  newQuestionButton->setAccessibleDescription("Premu la butonon kaj komencu vian ludon!");
 
   buildOptionRows(course, bold);
 
@@ -107,6 +109,7 @@ QuizPage::QuizPage(QWidget* parent, platform::EventBoundary& boundary, QuizState
 
   resetButton = controls::make<QPushButton>(this, "Button1", QRect(8, 338, 170, 30));
   resetButton->setText("Purigu la rezultojn");
+  resetButton->setAccessibleDescription("Nuligas la rezultojn de la ludo.");
   hiddenMemo = controls::make<QPlainTextEdit>(this, "Memo1", QRect(200, 338, 100, 30));
   hiddenMemo->hide();
 
@@ -125,7 +128,8 @@ QuizPage::QuizPage(QWidget* parent, platform::EventBoundary& boundary, QuizState
   reviewButton->setText("Ripetu miajn erarojn");
   reviewButton->setAccessibleName("Ripetu miajn erarojn");
   connect(reviewButton, &QPushButton::clicked, this, &QuizPage::reviewAsked);
-  reviewControls = new ReviewControls(this, QRect(8, 56, 376, 240));
+  setTabOrder(newQuestionButton, reviewButton);  // the column of buttons under the die
+  reviewControls = new ReviewControls(this, boundary_, QRect(8, 56, 376, 240));
 }
 
 void QuizPage::showReviewOffer(bool possible, const QString& hint) {
@@ -163,16 +167,25 @@ void QuizPage::buildScoreLine(const QFont& bold) {
     x += w;
     return l;
   };
-  part("Label126", "Jen viaj rezultoj", 124, colors::kNavy);
+  scoreHead_ = part("Label126", "Jen viaj rezultoj", 124, colors::kNavy);
   rightCount = part("RxLabel10", "000", 36, colors::kDeepRed);
-  part("Label127", "en", 20, colors::kNavy);
+  QLabel* in = part("Label127", "en", 20, colors::kNavy);
   roundCount = part("RxLabel11", "000", 40, colors::kDeepRed);
-  part("Label128", "(", 10, colors::kNavy);
+  QLabel* open = part("Label128", "(", 10, colors::kNavy);
   percentage = part("Label129", "0.00", 44, colors::kDeepRed);
   percentage->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  part("Label130", " %)", 26, colors::kNavy);
+  QLabel* close = part("Label130", " %)", 26, colors::kNavy);
   rightCount->setAlignment(Qt::AlignCenter);
   roundCount->setAlignment(Qt::AlignCenter);
+  // A screen reader reads the line as one sentence, from its first part; the other parts
+  // have nothing more to say.
+  for (QLabel* rest : {rightCount, in, roundCount, open, percentage, close})
+    rest->setAccessibleName(" ");
+  nameScore();
+}
+
+void QuizPage::nameScore() {
+  scoreHead_->setAccessibleName(scoreSentence());
 }
 
 void QuizPage::onNewRound() {
@@ -249,6 +262,7 @@ void QuizPage::onAnswerChosen() {
   die->setFocus();
   answerGroup->setEnabled(false);
   for (QLabel* l : reveals) l->show();
+  nameScore();
   controls::announce(
       this, (score.right ? QString("Tre bone!") : platform::toQt(courseLiteral("Ne ĝuste!"))) +
                 " " + scoreSentence());
@@ -262,6 +276,7 @@ void QuizPage::onResetScore() {
   roundCount->setText("0");
   wrongSign->hide();
   rightSign->hide();
+  nameScore();
 }
 
 }  // namespace quiz

@@ -87,6 +87,9 @@ class QuizPage : public QWidget {
   void buildScoreLine(const QFont& bold);
   // Each answer item is named by its number and its option, for a screen reader.
   void nameAnswers();
+  // The score line's first part carries the whole line as its accessible name.
+  void nameScore();
+  QLabel* scoreHead_ = nullptr;
   platform::EventBoundary& boundary_;
   QuizState& state_;
   std::unique_ptr<QuizRandom> random_;

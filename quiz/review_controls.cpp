@@ -3,6 +3,7 @@
 #include "controls/announcer.h"
 #include "controls/widgets.h"
 #include "platform/qt_text.h"
+#include "typing/x_system_entry.h"
 
 namespace quiz {
 
@@ -16,7 +17,9 @@ QString qt(const char* utf8) {
 
 }  // namespace
 
-ReviewControls::ReviewControls(QWidget* page, const QRect& optionArea) : QObject(page) {
+ReviewControls::ReviewControls(QWidget* page, platform::EventBoundary& boundary,
+                               const QRect& optionArea)
+    : QObject(page) {
   const QFont course = controls::font(controls::FontFace::Course, 9);
   const QFont bold = controls::font(controls::FontFace::Course, 9, true);
 
@@ -37,9 +40,13 @@ ReviewControls::ReviewControls(QWidget* page, const QRect& optionArea) : QObject
   writtenHint = controls::label(writtenPanel, "writtenHint", QRect(4, 8, 360, 20),
                                 controls::courseLiteral("Escreva a palavra em Esperanto:"), course,
                                 colors::kNavy);
-  writtenField = controls::make<QLineEdit>(writtenPanel, "writtenField", QRect(4, 34, 260, 26));
+  writtenField =
+      controls::make<controls::KeyLineEdit>(writtenPanel, "writtenField", QRect(4, 34, 260, 26));
   writtenField->setFont(bold);
   writtenField->setAccessibleName(qt("Via respondo"));
+  writtenField->setToolTip(
+      qt("Skribu la respondon kaj premu la enigan klavon aŭ \"Kontrolu\". cx validas por ĉ."));
+  typing::addXSystemEntry(writtenField, boundary);
   checkButton = controls::make<QPushButton>(writtenPanel, "checkButton", QRect(272, 32, 96, 30));
   checkButton->setText("Kontrolu");
   verdictLine = controls::label(writtenPanel, "verdictLine", QRect(4, 72, 364, 60), "", bold,
@@ -89,6 +96,10 @@ void ReviewControls::showVerdict(WrittenVerdict verdict, const std::string& expe
                          verdict == WrittenVerdict::Right ? colors::kGreen : colors::kMaroon);
   verdictLine->setAccessibleName(text);
   controls::announce(writtenPanel, text);
+}
+
+void ReviewControls::showWrittenHint(const std::string& course) {
+  controls::setCourseText(writtenHint, course);
 }
 
 void ReviewControls::submit() {

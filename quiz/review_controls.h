@@ -5,9 +5,11 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <string>
+
+#include "controls/key_input.h"
+#include "platform/event_boundary.h"
 
 namespace quiz {
 
@@ -19,7 +21,7 @@ class ReviewControls : public QObject {
 
  public:
   // Builds the controls on `page`, the written answer over `optionArea`.
-  ReviewControls(QWidget* page, const QRect& optionArea);
+  ReviewControls(QWidget* page, platform::EventBoundary& boundary, const QRect& optionArea);
 
   // "Ripeto (N)": the cards due today and the new ones the day still takes; disabled at 0.
   void showDue(int count, const QString& hint);
@@ -34,12 +36,15 @@ class ReviewControls : public QObject {
   bool writtenOpen() const { return !writtenPanel->isHidden(); }
   // The verdict and the answer expected (course text); the field takes no more input.
   void showVerdict(WrittenVerdict verdict, const std::string& expected);
+  // What the learner is to write, above the field.
+  void showWrittenHint(const std::string& course);
 
   QPushButton* dueButton;
   QCheckBox* lessonWords;
   QFrame* writtenPanel;
   QLabel* writtenHint;
-  QLineEdit* writtenField;
+  // Typed through the window's key filter (dead keys), with the x-system entry.
+  controls::KeyLineEdit* writtenField;
   QPushButton* checkButton;
   QLabel* verdictLine;
 

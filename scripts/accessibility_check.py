@@ -34,7 +34,7 @@ EXPECTED = (
     + [("push button", b) for b in ("Resp", "Sekvanta demando", "Serĉu", "Nova Demando",
                                     "Purigu la rezultojn", "Purigu", "Kopiu")]
     + [("combo box", "Informoj"), ("combo box", "Leciono 1"), ("spin button", "Paĝo"),
-       ("spin button", "Butono supren-malsupren"), ("filler", "Ĵetkubo")]
+       ("spin button", "Supren-malsupren"), ("push button", "Ĵetkubo")]
     + [("text", v) for v in ("Titolo de la leciono", "Teksto de la leciono", "Legoteksto",
                              "Demando", "Respondo", "Vortelemento", "Ekzaktaj trovoj",
                              "Okazaĵoj de vortelemento", "Okazaĵoj en la portugala lingvo",

@@ -5,7 +5,8 @@ set -euo pipefail
 packages=(build-essential cmake pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
           googletest libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
           qt6-qpa-plugins libsqlite3-dev sqlite3 libespeak-ng-dev espeak-ng-data
-          qt6-multimedia-dev libhunspell-dev hunspell-pt-br)
+          qt6-multimedia-dev libhunspell-dev hunspell-pt-br pulseaudio pulseaudio-utils
+          qt6-translations-l10n)
 packages+=("$@")
 
 missing=()

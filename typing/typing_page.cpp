@@ -95,9 +95,10 @@ TypingPage::TypingPage(QWidget* parent, platform::EventBoundary& boundary,
   statusBar = controls::make<QStatusBar>(panel6, "StatusBar1", QRect(0, 362, 549, 22));
   statusBar->setSizeGripEnabled(false);
 
-  setTabOrder(pad, clearButton);
+  // After the pad, the top row from left to right.
+  setTabOrder(pad, xSystemButton);
+  setTabOrder(xSystemButton, clearButton);
   setTabOrder(clearButton, copyButton);
-  setTabOrder(copyButton, xSystemButton);
 
   platform::connectHandler(clearButton, &QToolButton::clicked, boundary_, [this] { onClear(); });
   platform::connectHandler(copyButton, &QToolButton::clicked, boundary_, [this] { onCopy(); });

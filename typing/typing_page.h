@@ -25,9 +25,10 @@ class TypingPage : public QWidget {
   // The views whose text follows the window's text-size keys.
   std::vector<QWidget*> textViews() const { return {pad}; }
   // The row of "Purigu", "Kopiu" and "x-sistemo", where a feature may add a button of its
-  // own; `button`, made on topRow(), comes last in the row's tab order.
+  // own; `button`, made on topRow(), comes first in the row's tab order,
+  // as it stands leftmost.
   QWidget* topRow() const { return clearButton->parentWidget(); }
-  void joinTopRow(QWidget* button) { QWidget::setTabOrder(xSystemButton, button); }
+  void joinTopRow(QWidget* button) { QWidget::setTabOrder(pad, button); }
 
   QToolButton* clearButton;
   QToolButton* copyButton;

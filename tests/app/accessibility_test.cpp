@@ -12,6 +12,8 @@
 
 #include "app/info_page.h"
 #include "app/main_window.h"
+#include "controls/combo_box.h"
+#include "controls/die.h"
 #include "controls/focus_ring.h"
 #include "controls/line_view.h"
 #include "controls/radio_group.h"
@@ -72,10 +74,52 @@ class AccessibilityTest : public QObject {
                                .arg(w->metaObject()->className(), w->objectName(),
                                     parent ? parent->objectName() : "");
       QVERIFY2(!a->text(QAccessible::Name).trimmed().isEmpty(), qPrintable(what));
-      if (!w->toolTip().isEmpty())
-        QVERIFY2(a->text(QAccessible::Description) == w->toolTip(), qPrintable(what));
+      // The hint is the description, told without the mouse: "klaku" becomes "premu".
+      const QString description = a->text(QAccessible::Description);
+      if (!w->toolTip().isEmpty()) QVERIFY2(!description.isEmpty(), qPrintable(what));
+      QVERIFY2(!description.contains("klak", Qt::CaseInsensitive) && !description.contains("gh"),
+               qPrintable(what + ": " + description));
+      if (!w->toolTip().contains("klak", Qt::CaseInsensitive) && !w->toolTip().contains("gh"))
+        QVERIFY2(description == w->toolTip() || w->toolTip().isEmpty(), qPrintable(what));
     }
     QVERIFY(controls > 60);
+  }
+
+  // What a screen reader says for the controls that Qt names badly by default.
+  void namesSayWhatControlsAre() {
+    WindowFixture f;
+    f.form->buildAllPages();
+    auto name = [](QWidget* w) {
+      return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
+    };
+    auto* lessons = f.form->lessons();
+    auto* exercises = f.form->exercises();
+    for (controls::ComboBox* list : {lessons->lessonSelector, exercises->lessonSelector}) {
+      QCOMPARE(name(list->lineEdit()), QString("Leciono"));
+      const auto labels =
+          QAccessible::queryAccessibleInterface(list)->relations(QAccessible::Label);
+      QVERIFY(!labels.isEmpty());
+      QCOMPARE(labels.front().first->text(QAccessible::Name), QString("Leciono"));
+    }
+    QCOMPARE(name(f.form->dictionary()->spinButton), QString("Supren-malsupren"));
+    QCOMPARE(
+        QAccessible::queryAccessibleInterface(lessons->pageSelector)
+            ->text(QAccessible::Description),
+        QString::fromUtf8(
+            "Elektu la paĝon de la koncerna leciono, premante la supran kaj malsupran butonon."));
+
+    auto* quiz = f.form->quiz();
+    QAccessibleInterface* die = QAccessible::queryAccessibleInterface(quiz->die);
+    QCOMPARE(die->role(), QAccessible::Button);
+    const int before = f.form->state().quiz.RoundCount;
+    die->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(f.form->state().quiz.RoundCount, before + 1);
+    quiz->answerGroup->button(0)->click();
+    const QString sentence = quiz->scoreSentence();
+    QVERIFY(sentence.startsWith("Jen viaj rezultoj ") && sentence.contains(" en 1 ("));
+    QCOMPARE(name(f.form->findChild<QLabel*>("Label126")), sentence);
+    for (const char* part : {"RxLabel10", "Label127", "RxLabel11", "Label128", "Label129"})
+      QCOMPARE(name(f.form->findChild<QLabel*>(part)).trimmed(), QString());
   }
 
   // On a dark desktop theme every text the program colours keeps 4.5:1 to what it is drawn

@@ -1,6 +1,7 @@
 // The window from the keyboard alone: the order Tab takes on each page, Space and Return on
 // the die and the buttons, the tab keys, the text-size keys, and Esc on the message boxes.
 #include <QAbstractButton>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -8,8 +9,10 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 #include "app/main_window.h"
+#include "app/qt_translations.h"
 #include "app/window_keys.h"
 #include "controls/line_view.h"
 #include "dictionary/dictionary_page.h"
@@ -64,23 +67,27 @@ class KeyboardTest : public QObject {
     QTest::newRow("Informoj") << 0 << false << QStringList{"intro", "Memo2"};
     QTest::newRow("Lecionoj") << 1 << false
                               << QStringList{"ComboBox2", "RxSpinEdit1", "titulo", "RichEdit1"};
+    QTest::newRow("Lecionoj, a page to go on from")
+        << 1 << true
+        << QStringList{"ComboBox2", "RxSpinEdit1", "continueButton", "titulo", "RichEdit1"};
     QTest::newRow("Ekzercoj, a drill")
         << 2 << false
         << QStringList{"ComboBox1", "RadioGroup4", "Edit1",         "dictationButton", "Edit2",
                        "btResp",    "btOutra",     "writtenAnswer", "checkButton"};
-    QTest::newRow("Korelativoj") << 3 << false << QStringList{"RadioGroup6", "RadioGroup5"};
+    QTest::newRow("Korelativoj") << 3 << false
+                                 << QStringList{"RadioGroup6", "RadioGroup5", "correlativeTable"};
     QTest::newRow("Vortaro") << 4 << false
                              << QStringList{"Edit3",       "RxSpinButton1", "RxSpeedButton1",
                                             "RadioGroup1", "RichEdit2",     "RichEdit3",
                                             "RichEdit4"};
     QTest::newRow("Vortara Ludo, before a round")
-        << 5 << false << QStringList{"RxDice1", "BitBtn1", "Button1", "listenQuizWord"};
+        << 5 << false << QStringList{"RxDice1", "BitBtn1", "listenQuizWord", "Button1"};
     QTest::newRow("Vortara Ludo, in a round")
         << 5 << true
-        << QStringList{"RxDice1", "BitBtn1", "RadioGroup2", "Button1", "listenQuizWord"};
+        << QStringList{"RxDice1", "BitBtn1", "listenQuizWord", "RadioGroup2", "Button1"};
     QTest::newRow("Tajpilo") << 6 << false
-                             << QStringList{"Memo3", "BitBtn2", "BitBtn3", "xSystemButton",
-                                            "listenPad"};
+                             << QStringList{"Memo3", "listenPad", "xSystemButton", "BitBtn2",
+                                            "BitBtn3"};
   }
   void tabFollowsEachPageFromTopLeft() {
     QFETCH(int, tab);
@@ -88,7 +95,8 @@ class KeyboardTest : public QObject {
     QFETCH(QStringList, order);
     ShownWindow f;
     f.form->tabs->setCurrentIndex(tab);
-    if (roundStarted) f.form->quiz()->newQuestionButton->click();
+    if (roundStarted && tab == 5) f.form->quiz()->newQuestionButton->click();
+    if (roundStarted && tab == 1) f.form->lessons()->showContinue(true, "");
     QTRY_COMPARE(tabOrder(*f.form), order);
   }
 
@@ -235,6 +243,29 @@ class KeyboardTest : public QObject {
     auto* popup = f.form->wordLookupHooks()->popup();
     QTRY_VERIFY(popup->isVisible());
     QCOMPARE(popup->entryView->lines().front(), std::string("hundo"));
+  }
+
+  // Qt's own texts speak Portuguese to a desktop set to Esperanto or Portuguese.
+  void qtTextsInPortuguese() {
+    const std::pair<QStringList, QString> rows[] = {{{"eo"}, "qtbase_pt_BR"},
+                                                    {{"pt-BR"}, "qtbase_pt_BR"},
+                                                    {{"pt_PT", "en"}, "qtbase_pt_BR"},
+                                                    {{"de-DE", "eo-001"}, "qtbase_pt_BR"},
+                                                    {{"en-US", "pt-BR"}, ""},
+                                                    {{"de-DE"}, ""},
+                                                    {{}, ""}};
+    for (const auto& [languages, catalogue] : rows)
+      QCOMPARE(app::qtCatalogueFor(languages), catalogue);
+    QTranslator* portuguese = app::installQtTranslations(*qApp, {"eo"});
+    QVERIFY(portuguese);
+    QLineEdit field;
+    std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
+    QStringList entries;
+    for (QAction* a : menu->actions()) entries << a->text().section(u'\t', 0, 0);
+    QCoreApplication::removeTranslator(portuguese);
+    delete portuguese;
+    QVERIFY2(entries.contains("&Copiar"), qPrintable(entries.join('|')));
+    QVERIFY(!app::installQtTranslations(*qApp, {"en-GB"}));
   }
 
   // Esc closes the message box and the error report as their OK button does.

@@ -158,6 +158,9 @@ class ReviewWindowTest : public QObject {
     QCOMPARE(r.quiz->prompt->text(), u("cão"));
     QVERIFY(!r.review->writtenPanel->isHidden());
     QVERIFY(!r.quiz->answerGroup->isEnabled());
+    typeText(r.review->writtenField, "^c");  // the window's dead keys reach the field
+    QCOMPARE(r.review->writtenField->text(), u("ĉ"));
+    r.review->writtenField->clear();
     typeText(r.review->writtenField, "hundoo");
     r.review->checkButton->click();
     QVERIFY(r.review->verdictLine->text().contains("hundo"));

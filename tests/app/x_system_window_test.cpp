@@ -55,6 +55,15 @@ void pickMenuEntry(QWidget* field, QWidget* receiver, const QString& entry) {
 
 const QString kEntry = QString::fromLatin1(typing::kXSystemEntry);
 
+// Sets the pad's text with characters [from, to) selected.
+void setSelected(QPlainTextEdit* pad, const char* text, int from, int to) {
+  pad->setPlainText(text);
+  QTextCursor c = pad->textCursor();
+  c.setPosition(from);
+  c.setPosition(to, QTextCursor::KeepAnchor);
+  pad->setTextCursor(c);
+}
+
 }  // namespace
 
 class XSystemWindowTest : public QObject {
@@ -135,10 +144,9 @@ class XSystemWindowTest : public QObject {
     QVERIFY(b->parentWidget()->rect().contains(b->geometry()));
     p->pad->setFocus();
     QTest::keyClicks(p->pad, "sx");
-    QCOMPARE(p->pad->toPlainText(), QString("sx"));  // off: the pad types as ever
-    QTest::keyClick(p->pad, Qt::Key_Tab);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(p->pad->toPlainText(), QString("sx"));             // off: the pad types as ever
+    QTest::keyClick(p->pad, Qt::Key_Tab);                       // the speaker
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // the switch beside it
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(b));
     QTest::keyClick(b, Qt::Key_Space);
     QVERIFY(b->isChecked());
@@ -181,11 +189,7 @@ class XSystemWindowTest : public QObject {
     QTest::keyClicks(pad, "x");  // and the x typed next has no pair to undo
     QCOMPARE(pad->toPlainText(), QString("ax"));
     // A key typed over a selection converts nothing with the letter before it.
-    pad->setPlainText("cab");
-    QTextCursor over = pad->textCursor();
-    over.setPosition(1);
-    over.setPosition(3, QTextCursor::KeepAnchor);
-    pad->setTextCursor(over);
+    setSelected(pad, "cab", 1, 3);
     QTest::keyClicks(pad, "x");
     QCOMPARE(pad->toPlainText(), QString("cx"));
     QTest::keyClicks(pad, "x");  // a second x: nothing was converted to give back
@@ -236,11 +240,7 @@ class XSystemWindowTest : public QObject {
     pickMenuEntry(pad, pad->viewport(), kEntry);
     QCOMPARE(pad->toPlainText(), u("Mi ŝatas ĉokoladon, sed ne la aŭtobuson. Taksio."));
     // Only the selection when there is one.
-    pad->setPlainText("sxi kaj gxi");
-    QTextCursor c = pad->textCursor();
-    c.setPosition(0);
-    c.setPosition(3, QTextCursor::KeepAnchor);
-    pad->setTextCursor(c);
+    setSelected(pad, "sxi kaj gxi", 0, 3);
     pickMenuEntry(pad, pad->viewport(), kEntry);
     QCOMPARE(pad->toPlainText(), u("ŝi kaj gxi"));
 

@@ -1,7 +1,9 @@
 // The exercise tab on the real window, with a fixture exercise file.
+#include <QAccessible>
 #include <QLineEdit>
 #include <QTest>
 
+#include "controls/announcer.h"
 #include "controls/combo_box.h"
 #include "controls/line_view.h"
 #include "controls/radio_group.h"
@@ -62,17 +64,27 @@ class ExercisesWindowTest : public QObject {
     }
   }
 
+  // Hidden from the eye and from a screen reader alike; revealed, it is announced.
   void answerStaysHiddenUntilRevealed() {
     WindowFixture f;
     auto* p = f.form->exercises();
     QCOMPARE(p->answerField->text(), QString("R1"));
     QVERIFY(!p->answerRevealed());
+    QAccessibleInterface* field = QAccessible::queryAccessibleInterface(p->answerField);
+    auto told = [field] {
+      QAccessibleTextInterface* t = field->textInterface();
+      return field->text(QAccessible::Value) + "|" + t->text(0, t->characterCount());
+    };
+    QCOMPARE(told(), QString("|"));
     QTest::mouseClick(p->answerButton, Qt::LeftButton);
     QVERIFY(p->answerRevealed());
+    QCOMPARE(told(), QString("R1|R1"));
+    QCOMPARE(controls::announcerOf(f.form.get())->message(), QString("Respondo: R1"));
     QCOMPARE(p->answerField->palette().color(QPalette::Text), QColor(128, 0, 0));
     QTest::mouseClick(p->nextButton, Qt::LeftButton);
     QCOMPARE(p->answerField->text(), QString("R2"));
     QVERIFY(!p->answerRevealed());
+    QCOMPARE(told(), QString("|"));
   }
 
   void readingBlockShowsItsLinesExactly() {

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "lookup/hunspell_checker.h"
 #include "lookup/lesson_words.h"
 #include "lookup/word_lookup.h"
 #include "text/course_text.h"
@@ -96,8 +97,39 @@ TEST(ShippedLookup, WordsOfTheCourseTextsFindTheirHeads) {
       // Not in the dictionary: names.
       {"Petro", ""},
       {"Recife", ""},
+      // Numerals are numbers, before ordinals and look-alikes.
+      {"dufoje", "du foje"},
+      {"trijara", "tri jara"},
+      {"dektri", "dek tri"},
+      {"dekdua", "dek du"},
+      {"dumil", "du mil"},
+      // Participles are their verb; a head of the same letters comes after.
+      {"kaptita", "kapti kaptito"},
+      {"ludantaj", "ludi -ant- ludanto"},
+      {"legata", "legi -at-"},
+      // A head that is also a form: the common word first.
+      {"helpon", "helpo helpon"},
+      // The x-system and the elided article.
+      {"cxevalo", "ĉevalo"},
+      {"sxipo", "ŝipo"},
+      {"auxto", "aŭto"},
+      {"l'", "la"},
   };
   for (const auto& r : rows) EXPECT_EQ(heads(words, r.word), r.heads) << r.word;
+}
+
+// The Portuguese of drill questions and translations is not read as Esperanto pieces.
+TEST(ShippedLookup, PortugueseWordsAreNotFound) {
+  const auto portuguese = lookup::loadPortugueseSpelling();
+  if (!portuguese) GTEST_SKIP() << "no Portuguese spelling dictionary installed";
+  lookup::WordLookup words(kDictionary);
+  lookup::WordPlace place;
+  place.portugueseSpelling = portuguese.get();
+  for (const char* w : {"Ontem", "domingo", "senhoras", "ela", "amigo", "cachorro"})
+    EXPECT_TRUE(words.lookUp(text::fromUtf8(w), place).entries.empty()) << w;
+  // Esperanto stays Esperanto beside it.
+  for (const char* w : {"hundo", "tempo", "legata", "Rosa", "dufoje"})
+    EXPECT_FALSE(words.lookUp(text::fromUtf8(w), place).entries.empty()) << w;
 }
 
 // The lesson pages' Esperanto: the look-up finds at least 95 % of its words.

@@ -150,7 +150,7 @@ class LookupWindowTest : public QObject {
     QCOMPARE(popup->entryView->lines(), (std::vector<std::string>{"iri", c8("»»» (v.i.) ir")}));
   }
 
-  void closesWhenTheViewScrollsOrOnAClickElsewhere() {
+  void closesWhenTheViewScrollsByBarOrWheelOrOnAClickElsewhere() {
     WindowFixture f;
     showLessonPage(f, 40);
     auto* view = f.form->lessons()->lessonView;
@@ -159,6 +159,23 @@ class LookupWindowTest : public QObject {
     QTRY_VERIFY(popup->isVisible());
     view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
     QVERIFY(!popup->isVisible());
+
+    view->verticalScrollBar()->setValue(0);
+    doubleClick(view, "hundojn");
+    QTRY_VERIFY(popup->isVisible());
+    // Over the pop-up's own entries the wheel is theirs: it stays open.
+    const QPoint inside = popup->entryView->viewport()->rect().center();
+    QWheelEvent own(inside, popup->entryView->viewport()->mapToGlobal(inside), {}, {0, -120},
+                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(popup->entryView->viewport(), &own);
+    QVERIFY(popup->isVisible());
+    // Over the view: while a pop-up is open the toolkit hands every wheel turn to it.
+    const QPoint over = view->viewport()->mapToGlobal(view->viewport()->rect().center());
+    QWheelEvent turn(popup->mapFromGlobal(over), over, {}, {0, -120}, Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    QApplication::sendEvent(popup, &turn);
+    QVERIFY(!popup->isVisible());
+    QVERIFY(view->verticalScrollBar()->value() > 0);  // the turn scrolled the view
 
     view->verticalScrollBar()->setValue(0);
     doubleClick(view, "hundojn");
@@ -311,28 +328,6 @@ class LookupWindowTest : public QObject {
       QVERIFY2(r.below ? g.top() > r.word.bottom() : g.bottom() < r.word.top(), r.where);
       popup->hide();
     }
-  }
-
-  void theWheelScrollsTheViewAndClosesThePopup() {
-    WindowFixture f;
-    showLessonPage(f, 40);
-    auto* view = f.form->lessons()->lessonView;
-    auto* popup = popupOf(f);
-    doubleClick(view, "hundojn");
-    QTRY_VERIFY(popup->isVisible());
-    // Over the pop-up's own entries the wheel is theirs: it stays open.
-    const QPoint inside = popup->entryView->viewport()->rect().center();
-    QWheelEvent own(inside, popup->entryView->viewport()->mapToGlobal(inside), {}, {0, -120},
-                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(popup->entryView->viewport(), &own);
-    QVERIFY(popup->isVisible());
-    // Over the view: while a pop-up is open the toolkit hands every wheel turn to it.
-    const QPoint over = view->viewport()->mapToGlobal(view->viewport()->rect().center());
-    QWheelEvent turn(popup->mapFromGlobal(over), over, {}, {0, -120}, Qt::NoButton, Qt::NoModifier,
-                     Qt::NoScrollPhase, false);
-    QApplication::sendEvent(popup, &turn);
-    QVERIFY(!popup->isVisible());
-    QVERIFY(view->verticalScrollBar()->value() > 0);
   }
 
   void aClickOnATabClosesThePopupAndSwitchesTheTab() {

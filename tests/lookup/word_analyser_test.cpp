@@ -12,18 +12,19 @@ namespace {
 
 // head -> its labels, as the dictionary writes them.
 const std::multimap<std::string, std::string> kHeads = {
-    {"-a", "(suf.)"},    {"-ant-", "(suf.)"},     {"-at-", "(suf.)"},  {"-ej-", "(suf.)"},
-    {"-il-", "(suf.)"},  {"-in-", "(suf.)"},      {"-ing-", "(suf.)"}, {"-ist-", "(suf.)"},
-    {"-on-", "(suf.)"},  {"-obl-", "(suf.)"},     {"aŭto", "(s.)"},    {"ĉevalo", "(s.)"},
-    {"cent", "(num.)"},  {"dek", "(num.)"},       {"dekduo", "(s.)"},  {"domo", "(s.)"},
-    {"du", "(num.)"},    {"dua", "(adj.)"},       {"dume", "(adv.)"},  {"foje", "(adv.)"},
-    {"helpo", "(s.)"},   {"helpon", "(interj.)"}, {"horo", "(s.)"},    {"hundo", "(s.)"},
-    {"jara", "(adj.)"},  {"je", "(prep.)"},       {"jen", "(part.)"},  {"kapti", "(v.t.)"},
-    {"kaptito", "(s.)"}, {"kie", "(adv.)"},       {"kien", "(adv.)"},  {"la", "(part.)"},
-    {"legi", "(v.t.)"},  {"leganto", "(s.)"},     {"lerni", "(v.t.)"}, {"ludi", "(v.t.)"},
-    {"ludo", "(s.)"},    {"mil", "(num.)"},       {"nu", "(interj.)"}, {"nun", "(adv.)"},
-    {"ono", "(s.)"},     {"pri", "(prep.)"},      {"sen", "(prep.)"},  {"ŝipo", "(s.)"},
-    {"temo", "(s.)"},    {"tri", "(num.)"},       {"tria", "(adj.)"},
+    {"-a", "(suf.)"},    {"-ant-", "(suf.)"}, {"-at-", "(suf.)"},  {"-ej-", "(suf.)"},
+    {"-il-", "(suf.)"},  {"-in-", "(suf.)"},  {"-ing-", "(suf.)"}, {"-ist-", "(suf.)"},
+    {"-on-", "(suf.)"},  {"-obl-", "(suf.)"}, {"aŭto", "(s.)"},    {"ĉevalo", "(s.)"},
+    {"cent", "(num.)"},  {"dek", "(num.)"},   {"dekduo", "(s.)"},  {"domo", "(s.)"},
+    {"dudek", "(num.)"}, {"unu", "(num.)"},   {"du", "(num.)"},    {"dua", "(adj.)"},
+    {"dume", "(adv.)"},  {"foje", "(adv.)"},  {"helpo", "(s.)"},   {"helpon", "(interj.)"},
+    {"horo", "(s.)"},    {"hundo", "(s.)"},   {"jara", "(adj.)"},  {"je", "(prep.)"},
+    {"jen", "(part.)"},  {"kapti", "(v.t.)"}, {"kaptito", "(s.)"}, {"kie", "(adv.)"},
+    {"kien", "(adv.)"},  {"la", "(part.)"},   {"legi", "(v.t.)"},  {"leganto", "(s.)"},
+    {"lerni", "(v.t.)"}, {"ludi", "(v.t.)"},  {"ludo", "(s.)"},    {"mil", "(num.)"},
+    {"nu", "(interj.)"}, {"nun", "(adv.)"},   {"ono", "(s.)"},     {"pri", "(prep.)"},
+    {"sen", "(prep.)"},  {"ŝipo", "(s.)"},    {"temo", "(s.)"},    {"tri", "(num.)"},
+    {"tria", "(adj.)"},
 };
 
 std::string readings(const char* utf8) {
@@ -81,6 +82,7 @@ TEST(WordAnalyser, NumeralsAreNumbersBeforeOrdinalsAndLookAlikes) {
       {"duono", "du -on- [du + -on- + -o = 1/2]"},
       {"trioble", "tri -obl- [tri + -obl- + -e = ×3]"},
       {"dua", "dua"},
+      {"dudekunu", "dudek unu [dudek + unu = 21]"},
       // Out of order the numeral roots are no number: "dekdek" is not 20.
       {"dekdek", ""},
   });
@@ -92,8 +94,9 @@ TEST(WordAnalyser, ParticiplesAreTheVerbWithItsSuffix) {
       {"leganta", "legi -ant- [legi + -ant-: particípio ativo presente] | leganto"},
       {"legataj", "legi -at- [legi + -at-: particípio passivo presente]"},
       {"legante", "legi -ant- [legi + -ant-: particípio ativo presente]"},
-      // A noun of a participle stays the noun.
+      // A noun of a participle stays the noun the dictionary has, else it is the verb's.
       {"legantoj", "leganto"},
+      {"leginto", "legi [legi + -int-: particípio ativo passado]"},
   });
 }
 

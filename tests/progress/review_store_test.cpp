@@ -5,6 +5,7 @@
 #include "progress/review_progress.h"
 #include "progress/review_store.h"
 #include "progress/store_schema.h"
+#include "quiz/review_rounds.h"
 #include "store_dir.h"
 
 namespace {
@@ -125,7 +126,7 @@ TEST(ReviewDeck, RoundsAskTheCardAmongOptionsOfTheSameLessons) {
   quiz::QuizRandom random(7);
   const auto card = review::newCard({"w1-2", Direction::ToPortuguese}, "p1-2", 1);
   for (int i = 0; i < 20; ++i) {
-    const quiz::QuizRound r = progress::roundAskingCard(card, pool, random);
+    const quiz::QuizRound r = quiz::roundAskingCard(card, pool, random);
     EXPECT_EQ(r.question, "w1-2");
     EXPECT_EQ(r.options[static_cast<size_t>(r.answerPosition - 1)], "p1-2");
     std::set<std::string> options(r.options.begin(), r.options.end());
@@ -133,13 +134,13 @@ TEST(ReviewDeck, RoundsAskTheCardAmongOptionsOfTheSameLessons) {
     for (const std::string& o : r.options) EXPECT_EQ(o.substr(0, 3), "p1-");
   }
   // A pool too small leaves the options it cannot fill empty.
-  const auto r = progress::roundAskingCard(card, words(1, 3), random);
+  const auto r = quiz::roundAskingCard(card, words(1, 3), random);
   EXPECT_EQ(r.options[static_cast<size_t>(r.answerPosition - 1)], "p1-2");
   EXPECT_EQ(std::count(r.options.begin(), r.options.end(), ""), 2);
 
-  const quiz::QuizRound lessonRound = progress::DrawLessonWordsRound(pool, random);
+  const quiz::QuizRound lessonRound = quiz::DrawLessonWordsRound(pool, random);
   EXPECT_EQ(lessonRound.question.substr(0, 3), "w1-");
-  EXPECT_TRUE(progress::DrawLessonWordsRound({}, random).question.empty());
+  EXPECT_TRUE(quiz::DrawLessonWordsRound({}, random).question.empty());
 }
 
 TEST(ReviewProgress, DueByDayLearnedAndRetentionFromTheLog) {

@@ -165,7 +165,8 @@ class QuizWindowTest : public QObject {
     p->answerGroup->button(4)->setFocus();  // where a learner left it last round
     p->newQuestionButton->setFocus();
     QTest::keyClick(p->newQuestionButton, Qt::Key_Space);
-    QTest::keyClick(p->newQuestionButton, Qt::Key_Tab);
+    QTest::keyClick(p->newQuestionButton, Qt::Key_Tab);  // the question's speaker
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), p->answerGroup->button(0));
     const std::pair<Qt::Key, Qt::KeyboardModifiers> moves[] = {
         {Qt::Key_Down, Qt::NoModifier},      {Qt::Key_Down, Qt::ControlModifier},

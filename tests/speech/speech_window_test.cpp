@@ -230,9 +230,9 @@ class SpeechWindowTest : public QObject {
     select(typing->pad, 3, 5);
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(f.speech.spoken(), (std::vector<std::string>{"ĉu vi\nĝis", "vi"}));
-    // The tab key reaches it after the other buttons of the top row.
-    typing->xSystemButton->setFocus();
-    QTest::keyClick(typing->xSystemButton, Qt::Key_Tab);
+    // The tab key reaches it first of the top row, where it stands leftmost.
+    typing->pad->setFocus();
+    QTest::keyClick(typing->pad, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), button);
   }
 

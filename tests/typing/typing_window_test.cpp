@@ -67,9 +67,13 @@ class TypingWindowTest : public QObject {
     p->pad->setFocus();
     QTest::keyClick(p->pad, Qt::Key_Tab);
     QVERIFY(p->pad->toPlainText().isEmpty());
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(p->clearButton));
-    QTest::keyClick(p->clearButton, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(p->copyButton));
+    // The top row from left to right: the speaker, the switch, then "Purigu" and "Kopiu".
+    QCOMPARE(QApplication::focusWidget()->objectName(), QString("listenPad"));
+    for (QWidget* next :
+         std::initializer_list<QWidget*>{p->xSystemButton, p->clearButton, p->copyButton}) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget(), next);
+    }
   }
 };
 
