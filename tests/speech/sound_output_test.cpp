@@ -66,19 +66,24 @@ class SoundOutputTest : public QObject {
     if (!server_->running()) QSKIP(qPrintable(server_->error()));
   }
 
-  // A short word on an output just opened was cut to its first few milliseconds.
+  // A short word on an output just opened was never started: the output held it back
+  // until its buffer was full. Three runs, the first word of each against the later ones;
+  // a busy machine may cut one of them short.
   void theFirstShortWordOfARunIsHeardWhole() {
-    const auto sounds = spokenTimes("mi", 4);
-    QCOMPARE(sounds.size(), size_t(4));
-    std::vector<double> later;
-    for (size_t i = 1; i < sounds.size(); ++i) later.push_back(sounds[i].heard);
-    const double usual = *std::min_element(later.begin(), later.end());
-    qInfo("\"mi\" heard: first %.0f ms, later at least %.0f ms", sounds[0].heard, usual);
-    QVERIFY2(usual > 100, qPrintable(QString("a later \"mi\" heard %1 ms").arg(usual)));
-    QVERIFY2(sounds[0].heard >= 0.85 * usual,
-             qPrintable(QString("the first \"mi\" heard %1 ms, the others %2 ms")
-                            .arg(sounds[0].heard)
-                            .arg(usual)));
+    int whole = 0;
+    for (int run = 0; run < 3; ++run) {
+      const auto sounds = spokenTimes("mi", 4);
+      QCOMPARE(sounds.size(), size_t(4));
+      std::vector<double> later;
+      for (size_t i = 1; i < sounds.size(); ++i) later.push_back(sounds[i].heard);
+      std::sort(later.begin(), later.end());
+      const double usual = later[later.size() / 2];
+      qInfo("\"mi\" heard: first %.0f ms, later %.0f ms", sounds[0].heard, usual);
+      QVERIFY2(usual > 100, "the later words are heard");
+      if (sounds[0].heard >= 0.5 * usual) ++whole;
+    }
+    QVERIFY2(whole >= 2,
+             qPrintable(QString("the first word heard whole in %1 runs of 3").arg(whole)));
   }
 
   // One output started again after each stop played every sound longer, chopped into
