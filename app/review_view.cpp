@@ -118,8 +118,10 @@ void ReviewView::refresh() {
   quiz::ReviewControls* controls = quiz_->reviewControls;
   progress::ReviewDeck* d = deck(false);
   if (!d) {
-    controls->showDue(0, qt("Ainda nada para repetir: leia uma lição primeiro."));
-    controls->offerLessonWords(false, qt("Ainda nenhuma lição lida."));
+    const QString why = store_() ? qt("Ainda nada para repetir: leia uma lição primeiro.")
+                                 : qt("Nesta execução o progresso não é guardado.");
+    controls->showDue(0, why);
+    controls->offerLessonWords(false, why);
     return;
   }
   const progress::ReviewCounts c = d->counts(today());

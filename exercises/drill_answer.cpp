@@ -132,25 +132,26 @@ void DrillAnswer::ask(const std::string& answerLine) {
   attempted_ = false;
   field->clear();
   field->setPlaceholderText(key_.checkable ? QString() : QString::fromUtf8("Komparu mem"));
-  for (QWidget* w : {static_cast<QWidget*>(verdict), static_cast<QWidget*>(differences),
-                     static_cast<QWidget*>(knewButton), static_cast<QWidget*>(notKnewButton)})
-    w->hide();
+  hideOutcome();
   verdict->clear();
+  verdict->setAccessibleName({});
   verdict->setAccessibleDescription({});
   differences->clear();
   differences->setAccessibleDescription({});
+  differences->setToolTip({});
+}
+
+void DrillAnswer::hideOutcome() {
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{verdict, differences, knewButton, notKnewButton})
+    w->hide();
 }
 
 void DrillAnswer::setVisible(bool visible) {
   visible_ = visible;
-  for (QWidget* w : {static_cast<QWidget*>(caption), static_cast<QWidget*>(field),
-                     static_cast<QWidget*>(checkButton)})
+  for (QWidget* w : std::initializer_list<QWidget*>{caption, field, checkButton})
     w->setVisible(visible);
-  if (!visible) {
-    for (QWidget* w : {static_cast<QWidget*>(verdict), static_cast<QWidget*>(differences),
-                       static_cast<QWidget*>(knewButton), static_cast<QWidget*>(notKnewButton)})
-      w->hide();
-  }
+  if (!visible) hideOutcome();
 }
 
 void DrillAnswer::onCheck() {

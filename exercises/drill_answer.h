@@ -47,6 +47,7 @@ class DrillAnswer {
 
  private:
   void showCheck(const AnswerCheck& check);
+  void hideOutcome();  // the verdict, the marks and the grade buttons
   void graded(Grade grade);
 
   AnswerKey key_;

@@ -1,5 +1,6 @@
 // The learner's progress on the real window: where they stopped, what they have done,
 // and the review of the words they missed.
+#include <sqlite3.h>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -209,6 +210,49 @@ class ProgressWindowTest : public QObject {
     QVERIFY(store->saving());
     QVERIFY(std::filesystem::exists(store->movedTo()));
     QCOMPARE(f.form->tabs->currentIndex(), 0);
+  }
+
+  // Damage that the opening does not read is found at the first idle moment.
+  void aDamagedPageIsFoundOnceTheWindowIsIdle() {
+    WindowFixture f("", false);
+    const auto dir = f.dir.dataHome() / "tavoko";
+    {
+      progress::StoreServices services;
+      services.directory = [dir] { return dir; };
+      progress::ProgressStore store(services);
+      store.recordPageShown({3, 4});
+      for (int i = 0; i < 1500; ++i)
+        store.recordAnswer({"vorto" + std::to_string(i), ""}, false, false);
+    }
+    const auto file = dir / progress::kStoreFileName;
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    sqlite3_stmt* q = nullptr;
+    sqlite3_prepare_v2(db,
+                       "SELECT pageno FROM dbstat WHERE name = 'asked_word' AND pagetype = 'leaf' "
+                       "ORDER BY pageno LIMIT 1 OFFSET 3",
+                       -1, &q, nullptr);
+    QCOMPARE(sqlite3_step(q), SQLITE_ROW);
+    const int64_t page = sqlite3_column_int64(q, 0);
+    sqlite3_finalize(q);
+    sqlite3_close(db);
+    {
+      std::fstream out(file, std::ios::in | std::ios::out | std::ios::binary);
+      out.seekp((page - 1) * 4096 + 8);
+      out << std::string(4000, '\xA5');
+    }
+    f.form->create();
+    f.form->buildAllPages();
+    const auto* store = f.form->progress().store();
+    QCOMPARE(store->opened(), progress::Opened::Existing);
+    QApplication::processEvents();
+    QCOMPARE(store->opened(), progress::Opened::MovedAside);
+    QCOMPARE(f.platform.messages().size(), size_t(1));
+    QVERIFY(f.platform.messages()[0].find(store->movedTo().string()) != std::string::npos);
+    // What could be read is kept: the place to continue from.
+    auto* button = f.find<QPushButton>("continueButton");
+    QVERIFY(button->isEnabled());
+    QCOMPARE(button->toolTip(), u("Leciono 03, paĝo 4"));
   }
 
   void withoutProgressTheControlsStayDisabled() {

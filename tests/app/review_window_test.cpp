@@ -263,6 +263,21 @@ class ReviewWindowTest : public QObject {
     QCOMPARE(r.dueText(), QString("Ripeto (0)"));
   }
 
+  void withoutTheStoreTheReviewStaysClosed() {
+    TempWorkDir dir;
+    writeFile("leciono.txt", course(kLessons));
+    writeFile("ekzerco.txt", course(kExercises));
+    FakePlatform platform;
+    app::MainWindow form(platform, std::nullopt);
+    form.create();
+    form.buildAllPages();
+    auto* review = form.quiz()->reviewControls;
+    QCOMPARE(review->dueButton->text(), QString("Ripeto (0)"));
+    QVERIFY(!review->dueButton->isEnabled());
+    QVERIFY(!review->lessonWords->isEnabled());
+    QVERIFY(!review->dueButton->toolTip().isEmpty());
+  }
+
   void aWordMissedInANewRoundJoinsTheSchedule() {
     ReviewFixture r;
     r.reachLesson(1);

@@ -58,14 +58,13 @@ void writeDictationLessons() {
                                    "@", "*0201", "-x-Dua", "  La katoj dormas hodiaŭ. — x", "@"}));
 }
 
-// Every name, description and value the accessibility tree offers under `root`, but
-// `skip`'s.
-QStringList accessibleTexts(QAccessibleInterface* root, const QObject* skip) {
+// Every name, description and value the accessibility tree offers under `root`.
+QStringList accessibleTexts(QAccessibleInterface* root) {
   QStringList out;
-  if (!root || root->object() == skip) return out;
+  if (!root) return out;
   for (auto t : {QAccessible::Name, QAccessible::Description, QAccessible::Value})
     out << root->text(t);
-  for (int i = 0; i < root->childCount(); ++i) out << accessibleTexts(root->child(i), skip);
+  for (int i = 0; i < root->childCount(); ++i) out << accessibleTexts(root->child(i));
   return out;
 }
 
@@ -150,8 +149,7 @@ class AnswerWindowTest : public QObject {
     const QString answer = u("Mi vidas la hundon");
     auto exposed = [&] {
       QAccessibleInterface* root = QAccessible::queryAccessibleInterface(d.f.form.get());
-      // The answer field itself holds the answer, white on white, as it always has.
-      for (const QString& t : accessibleTexts(root, d.page->answerField))
+      for (const QString& t : accessibleTexts(root))
         if (t.contains(answer, Qt::CaseInsensitive)) return true;
       const controls::Announcer* notice = controls::announcerOf(d.f.form.get());
       return notice && notice->message().contains(answer, Qt::CaseInsensitive);
@@ -170,6 +168,7 @@ class AnswerWindowTest : public QObject {
     QVERIFY(d.page->answerRevealed());
     const controls::Announcer* notice = controls::announcerOf(d.f.form.get());
     QVERIFY(notice && notice->message().startsWith(u("Preskaŭ ĝuste: ")));
+    QVERIFY(exposed());  // answered: the answer is there for everyone
   }
 
   void lineNoRuleChecksIsSelfGraded() {

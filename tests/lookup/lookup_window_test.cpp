@@ -80,6 +80,13 @@ void doubleClick(QPlainTextEdit* view, const char* word) {
   QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, pointOf(view, word));
 }
 
+// Shows kLessonPage and double-clicks `word` there; whether the pop-up opened.
+bool openOnLessonWord(WindowFixture& f, const char* word) {
+  showLessonPage(f);
+  doubleClick(f.form->lessons()->lessonView, word);
+  return QTest::qWaitFor([&f] { return f.form->wordLookupHooks()->popup()->isVisible(); });
+}
+
 // What the "Vortaro" tab shows, everything a search can change.
 struct DictionaryTab {
   int tab;
@@ -332,10 +339,8 @@ class LookupWindowTest : public QObject {
 
   void aClickOnATabClosesThePopupAndSwitchesTheTab() {
     WindowFixture f;
-    showLessonPage(f);
+    QVERIFY(openOnLessonWord(f, "hundojn"));
     auto* popup = popupOf(f);
-    doubleClick(f.form->lessons()->lessonView, "hundojn");
-    QTRY_VERIFY(popup->isVisible());
     QTabBar* bar = f.form->tabs->tabBar();
     const QPoint tab = bar->mapTo(f.form.get(), bar->tabRect(4).center());
     QTest::mouseClick(f.form->windowHandle(), Qt::LeftButton, {}, tab);
@@ -345,10 +350,8 @@ class LookupWindowTest : public QObject {
 
   void aScreenReaderHearsTheEntry() {
     WindowFixture f;
-    showLessonPage(f);
+    QVERIFY(openOnLessonWord(f, "hundojn"));
     auto* popup = popupOf(f);
-    doubleClick(f.form->lessons()->lessonView, "hundojn");
-    QTRY_VERIFY(popup->isVisible());
     const controls::Announcer* notice = controls::announcerOf(f.form.get());
     QVERIFY(notice);
     QCOMPARE(notice->message(), popup->announcement());

@@ -350,6 +350,28 @@ TEST(ShippedCast, EveryReadingAgreesWithTheCast) {
   EXPECT_GE(statements, 15u) << "the check found only " << statements << " relations";
 }
 
+// The examples of the lesson pages are sentences about the same people: each one, on its
+// own, keeps to the cast too ("Paŭlo estas la patro de Ana").
+TEST(ShippedCast, EveryLessonExampleAgreesWithTheCast) {
+  const Cast cast = shipped::readCast();
+  ASSERT_GE(cast.people.size(), 10u) << "no cast in course/README.md";
+  const std::string dash = text::fromUtf8(" — ");
+  const auto lessonLines = text::readAllLines(shipped::kData + "/" + lessons::kLessonFileName);
+  std::vector<std::string> problems;
+  for (int l = 1; l <= 12; ++l)
+    for (int p = 0; p <= 10; ++p) {
+      const std::string key = shipped::lessonKey(l, p);
+      const auto page = lessons::scanLessonPage(lessonLines, key);
+      if (shipped::isReadingPage(page)) continue;
+      for (const auto& line : page.textLines) {
+        const size_t at = line.find(dash);
+        if (!line.starts_with("  ") || at == std::string::npos) continue;
+        check(cast, Reading{key + " example", {line.substr(0, at)}}, problems);
+      }
+    }
+  for (const auto& p : problems) ADD_FAILURE() << p;
+}
+
 // The check itself, on small readings: each kind of statement it reads, and a contradiction
 // of each kind found.
 TEST(ShippedCast, TheCheckFindsEachKindOfContradiction) {
