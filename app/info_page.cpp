@@ -162,6 +162,23 @@ InfoPage::InfoPage(QWidget* parent) : QWidget(parent) {
   controls::setColors(clock, colors::kBlack, QColor(0, 230, 0));
   clock->setAccessibleName(QString::fromUtf8("Horloĝo"));
 
+  // Under the clock: the size of the whole window.
+  auto* scaleLabel = controls::label(panel2, "windowScaleLabel", QRect(414, 253, 130, 26),
+                                     "Grandeco de la fenestro", controls::font(FontFace::Window, 8),
+                                     colors::kNavy, Qt::AlignCenter);
+  scaleLabel->setWordWrap(true);
+  windowScaleBox = controls::make<QSpinBox>(panel2, "windowScaleBox", QRect(434, 278, 90, 22));
+  windowScaleBox->setRange(100, 200);
+  windowScaleBox->setSingleStep(25);
+  windowScaleBox->setSuffix(" %");
+  windowScaleBox->setValue(100);
+  windowScaleBox->setAccessibleName("Grandeco de la fenestro");
+  windowScaleBox->setToolTip(QString::fromUtf8(
+      "La tuta fenestro, de 100 % ĝis 200 % (Ctrl+Shift+\"+\" kaj \"-\"); la programo "
+      "rekomenciĝas en la sama loko."));
+  windowScaleBox->setAccessibleDescription(windowScaleBox->toolTip());
+  scaleLabel->setBuddy(windowScaleBox);
+
   fontNotice =
       centredText(panel2, "Memo2", QRect(8, 302, 533, 82), fontNoticeLines(), colors::kNavy);
   fontNotice->setFrameShape(QFrame::StyledPanel);

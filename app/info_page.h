@@ -1,6 +1,7 @@
 #pragma once
 // The "Informoj" tab: about text, font notice, emblem and clock.
 #include <QLabel>
+#include <QSpinBox>
 #include <QWidget>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@ class InfoPage : public QWidget {
   explicit InfoPage(QWidget* parent);
   QLabel* aboutText;
   QLabel* fontNotice;
+  QSpinBox* windowScaleBox;  // "Grandeco de la fenestro", in per cent
 };
 
 // The about text, line by line, and the font notice (course text).

@@ -8,6 +8,7 @@
 #include "lessons/lessons_page.h"
 #include "platform/qt_text.h"
 #include "progress/drill_grades.h"
+#include "progress/mistakes.h"
 #include "progress/review_store.h"
 #include "quiz/quiz_page.h"
 #include "quiz/review_draw.h"
@@ -21,6 +22,7 @@ constexpr int kStoreIdleMs = 3000;
 
 const char* const kNothingToContinue = "Ankoraŭ nenio por daŭrigi: elektu lecionon kaj paĝon.";
 const char* const kReviewHint = "Demandoj pri la vortoj, kiujn vi plej ofte maltrafis.";
+const char* const kAllReviewed = "Vi ripetis ĉiujn viajn erarojn: neniu restas.";
 const char* const kNothingToReview =
     "Ankoraŭ neniu eraro por ripeti: unue ludu per \"Nova Demando\".";
 
@@ -218,13 +220,21 @@ void ProgressView::onAnswerChosen(bool right) {
     store_->recordAnswer(asked.word, right, asked.review);
     tell();
   }
+  const bool hadMistakes = quiz_->reviewButton->isEnabled();
   showReview();
+  // The last mistake put right: said once, where the review tally stands.
+  if ((asked.review || card) && right && hadMistakes && !quiz_->reviewButton->isEnabled())
+    quiz_->tellReviewDone(qt(kAllReviewed));
 }
 
 void ProgressView::showReview() {
   if (!quiz_) return;
-  const bool any = store_ && (store_->anythingToReview() || review_->anyMissed());
-  quiz_->showReviewOffer(any, qt(any ? kReviewHint : kNothingToReview));
+  const int64_t left = store_ ? progress::mistakesLeft(*store_) : 0;
+  // Once a review has been answered, nothing left means every mistake was put right.
+  const bool reviewed = store_ && store_->quizTotals().reviewAnswers > 0;
+  quiz_->showReviewOffer(left, qt(left > 0   ? kReviewHint
+                                  : reviewed ? kAllReviewed
+                                             : kNothingToReview));
 }
 
 void ProgressView::onReview() {
@@ -241,7 +251,7 @@ void ProgressView::onReview() {
     showReview();  // every missed word was gone from the dictionary
     return;
   }
-  quiz_->showRound(review->round);
+  quiz_->showRound(review->round, quiz::QuizPage::Round::Review);
   roundStarted(review->asked, true);
 }
 

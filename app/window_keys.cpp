@@ -32,9 +32,9 @@ WindowKeys::WindowKeys(QWidget* window, QTabWidget* tabs, platform::EventBoundar
   bind(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), step(-1));
   for (int i = 0; i < 7; ++i)
     bind(QKeySequence(Qt::CTRL | (Qt::Key_1 + i)), [this, i] { tabs_->setCurrentIndex(i); });
-  // "+" sits on "=" on many keyboards, shifted or not.
-  for (QKeyCombination keys :
-       {Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::SHIFT | Qt::Key_Plus, Qt::CTRL | Qt::Key_Equal})
+  // "+" sits on "=" on many keyboards, so Ctrl and "=" enlarge too; Ctrl+Shift and "+"
+  // belong to the window's size.
+  for (QKeyCombination keys : {Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Equal})
     bind(QKeySequence(keys), [this] { stepText(1); });
   bind(QKeySequence(Qt::CTRL | Qt::Key_Minus), [this] { stepText(-1); });
   bind(QKeySequence(Qt::CTRL | Qt::Key_0), [this] { resetText(); });

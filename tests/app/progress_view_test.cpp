@@ -174,6 +174,7 @@ class ProgressWindowTest : public QObject {
     quiz->newQuestionButton->click();
     quiz->answerGroup->button(kAnswerRow)->click();  // right
     QVERIFY(review->isEnabled());
+    QCOMPARE(review->text(), u("Ripetu miajn erarojn (1)"));  // how many are left
     QCOMPARE(f.form->progress().store()->askedWord({text::fromUtf8("ĉapelo"), ""})->misses,
              int64_t(1));
 
@@ -181,15 +182,22 @@ class ProgressWindowTest : public QObject {
     QCOMPARE(quiz->prompt->text(), u("ĉapelo"));
     QVERIFY(quiz->answerGroup->isEnabled());
     QCOMPARE(quiz->options[kAnswerRow]->text(), u("chapéu"));
-    QCOMPARE(f.form->state().quiz.RoundCount, 3);  // the same score line
+    // A review round counts apart from the score line of "Nova Demando".
+    QCOMPARE(f.form->state().quiz.RoundCount, 2);
+    QVERIFY(quiz->reviewScore->isHidden());
     quiz->answerGroup->button(kAnswerRow)->click();
     QVERIFY(!quiz->rightSign->isHidden());
-    QCOMPARE(quiz->rightCount->text(), QString("2"));
-    QCOMPARE(quiz->roundCount->text(), QString("3"));
+    QCOMPARE(quiz->rightCount->text(), QString("1"));
+    QCOMPARE(quiz->roundCount->text(), QString("2"));
     QCOMPARE(f.form->progress().store()->askedWord({text::fromUtf8("ĉapelo"), ""})->misses,
              int64_t(0));
     QVERIFY(!review->isEnabled());
-    QCOMPARE(review->toolTip(), why);
+    QCOMPARE(review->text(), u("Ripetu miajn erarojn"));
+    // The last mistake put right is told, and the hint no longer speaks of a first play.
+    QVERIFY(review->toolTip() != why);
+    QCOMPARE(review->toolTip(), u("Vi ripetis ĉiujn viajn erarojn: neniu restas."));
+    QCOMPARE(quiz->reviewScore->text(),
+             u("Ripeto: 1 el 1 ĝusta. Vi ripetis ĉiujn viajn erarojn: neniu restas."));
     QVERIFY(f.platform.shown.empty());
   }
 

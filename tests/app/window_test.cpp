@@ -139,6 +139,8 @@ class WindowTest : public QObject {
     QTRY_COMPARE(form.info->aboutText->focusPolicy(), Qt::StrongFocus);
     for (QLabel* text : {form.info->aboutText, form.info->fontNotice}) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      if (QApplication::focusWidget() == form.info->windowScaleBox)  // drawn between the two
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       QCOMPARE(QApplication::focusWidget(), text);
       QVERIFY(!text->hasSelectedText());
       QTest::keyClick(text, Qt::Key_A, Qt::ControlModifier);

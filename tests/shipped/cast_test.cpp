@@ -205,17 +205,13 @@ class ReadingCheck {
           for (size_t k = 2; k <= 3 && i + k < t.size(); ++k) {
             const std::string noun = nounBase(at(k));
             const auto* m = cast_.find(p);
-            if (kChildNouns.count(noun) && m->age >= 18)
-              problems.push_back("\"" + text::toUtf8(text) + "\": " + text::toUtf8(p) + " is " +
-                                 std::to_string(m->age) + " in the cast");
-            if (kAdultNouns.count(noun) && m->age < 18)
+            if ((kChildNouns.count(noun) && m->age >= 18) ||
+                (kAdultNouns.count(noun) && m->age < 18))
               problems.push_back("\"" + text::toUtf8(text) + "\": " + text::toUtf8(p) + " is " +
                                  std::to_string(m->age) + " in the cast");
           }
         // "Luko loĝas en Curitiba"
-        size_t v = 1;
-        while (lowAt(v) == "nun" || lowAt(v) == u("ankaŭ") || lowAt(v) == u("ankoraŭ")) ++v;
-        if (lowAt(v) == u("loĝas") && lowAt(v + 1) == "en") home(p, at(v + 2), text);
+        home(p, livesIn(t, i), text);
       }
       // "la edzo de Rosa estas Karlo"
       if (lower(w) == "la" && !relationOf(at(1)).empty() && lowAt(2) == "de" &&
@@ -246,12 +242,7 @@ class ReadingCheck {
           state(person(at(r + 1)), relationOf(at(r)), subject, text);
       }
       // "Mi nun loĝas en Curitiba"
-      if (w == "Mi" || w == "mi") {
-        size_t v = 1;
-        while (lowAt(v) == "nun" || lowAt(v) == u("ankaŭ") || lowAt(v) == u("ankoraŭ")) ++v;
-        if (lowAt(v) == u("loĝas") && lowAt(v + 1) == "en" && !speaker.empty())
-          home(speaker, at(v + 2), text);
-      }
+      if ((w == "Mi" || w == "mi") && !speaker.empty()) home(speaker, livesIn(t, i), text);
       if (!p.empty()) lastNamed_ = p;
     }
   }
@@ -267,8 +258,18 @@ class ReadingCheck {
     return {};
   }
 
+  // The place after "<who> (nun, ankaŭ, ankoraŭ) loĝas en", or empty.
+  static std::string livesIn(const std::vector<Token>& t, size_t who) {
+    size_t v = who + 1;
+    auto low = [&t](size_t k) { return k < t.size() ? lower(t[k].word) : std::string(); };
+    while (low(v) == "nun" || low(v) == u("ankaŭ") || low(v) == u("ankoraŭ")) ++v;
+    return low(v) == u("loĝas") && low(v + 1) == "en" && v + 2 < t.size() ? t[v + 2].word
+                                                                          : std::string();
+  }
+
   // A home is checked where it is one of the cast's homes: "en urbeto" is no claim on one.
   void home(const std::string& who, const std::string& place, const std::string& text) {
+    if (place.empty()) return;
     bool castHome = false;
     for (const auto& m : cast_.people) castHome = castHome || m.home == place;
     if (!castHome) return;
