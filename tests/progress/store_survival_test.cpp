@@ -73,8 +73,9 @@ TEST(StoreSurvival, AKillAtAnyMomentLosesNothingCommitted) {
       }
     }
     close(fds[1]);
-    // One kill in four is aimed at the opening, at a moment within the time an opening takes
-    // here, so most of those fall while the store opens (and recovers from the last kill);
+    // One kill in four is aimed at the opening, at a moment within the first half of the time
+    // an opening takes here, so most of those fall while the store opens (and recovers from
+    // the last kill);
     // the others fall after a few commits, wherever the next one has got to.
     std::vector<int> reported;
     const bool aimAtOpening = kill % 4 == 0;
