@@ -62,10 +62,10 @@ QPoint pointOf(QLineEdit* field, const char* word) {
           field->height() / 2};
 }
 
-// A dictionary with one long translation and a head of many lines.
+// A dictionary with a word of two readings, one long translation and a head of many lines.
 void writeLongDictionary() {
   std::vector<std::string> lines = {
-      "hundo % (s.) # cão, cachorro",
+      "helpo % (s.) # ajuda", "helpon % (interj.) # socorro!", "hundo % (s.) # cão, cachorro",
       "longa % (adj.) # longo, comprido, extenso, demorado, que dura muito tempo, que se estende "
       "por uma grande distância, que não acaba nunca"};
   for (int i = 0; i < 30; ++i) lines.push_back("multa % (adj.) # muito, numeroso");
@@ -305,6 +305,14 @@ class LookupWindowTest : public QObject {
     QVERIFY(fits());
     const QTextBlock translation = popup->entryView->document()->findBlockByNumber(1);
     QVERIFY(translation.layout()->lineCount() > 1);
+    // Two readings, each with how it is made, apart from the entries in colour.
+    popup->showResult(words.lookUp("helpon"), word);
+    QCOMPARE(popup->entryView->lines(),
+             (std::vector<std::string>{"helpo + -n", "helpo", c8("»»» (s.) ajuda"), "helpon",
+                                       c8("»»» (interj.) socorro!")}));
+    QVERIFY(popup->entryView->lineColor(0) != popup->entryView->lineColor(1));
+    QCOMPARE(popup->entryView->lineColor(1), popup->entryView->lineColor(4));
+    QVERIFY(fits());
     // Thirty entries: the box stops growing and they scroll.
     popup->showResult(words.lookUp("multa"), word);
     QVERIFY(popup->height() < 400);
