@@ -67,7 +67,7 @@ MainWindow::MainWindow(platform::Platform& platform,
   }
   tabs->setCurrentIndex(0);
   keys = new WindowKeys(this, tabs, boundary_);
-  keys->preparePage(info, {});
+  keys->preparePage(info, {info->aboutText, info->fontNotice});
   // The page is built before the handler runs, whatever the handler does.
   platform::connectHandler(tabs, &QTabWidget::currentChanged, boundary_,
                            [this](int index) { buildPage(index); });
@@ -208,8 +208,12 @@ std::vector<QWidget*> MainWindow::textViews(int tab) const {
       return lessons_->textViews();
     case kExercises:
       return exercises_->textViews();
+    case kCorrelatives:
+      return correlatives_->textViews();
     case kDictionary:
       return dictionary_->textViews();
+    case kQuiz:
+      return quiz_->textViews();
     case kTyping:
       return typing_->textViews();
     default:

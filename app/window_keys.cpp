@@ -9,13 +9,10 @@
 #include <cmath>
 
 #include "controls/context_menu.h"
+#include "controls/text_zoom.h"
 #include "lookup/word_hooks.h"
 
 namespace app {
-
-namespace {
-const char* const kFirstFont = "tavokoFirstFont";
-}  // namespace
 
 WindowKeys::WindowKeys(QWidget* window, QTabWidget* tabs, platform::EventBoundary& boundary)
     : QObject(window), tabs_(tabs) {
@@ -53,7 +50,6 @@ void WindowKeys::preparePage(QWidget* page, const std::vector<QWidget*>& textVie
       w->installEventFilter(this);
   }
   for (auto* v : textViews) {
-    v->setProperty(kFirstFont, v->font());
     views_.push_back(v);
     applyTextSize(v);
   }
@@ -71,13 +67,7 @@ void WindowKeys::resetText() {
 }
 
 void WindowKeys::applyTextSize(QWidget* view) const {
-  QFont f = view->property(kFirstFont).value<QFont>();
-  const qreal scale = 1 + step_ / 8.0;  // an eighth of the first size a step: 2x at the top
-  if (f.pixelSize() > 0)
-    f.setPixelSize(static_cast<int>(std::lround(f.pixelSize() * scale)));
-  else
-    f.setPointSizeF(f.pointSizeF() * scale);
-  view->setFont(f);
+  controls::zoomText(view, 1 + step_ / 8.0);  // an eighth of the first size a step: 2x at the top
 }
 
 bool WindowKeys::eventFilter(QObject* watched, QEvent* event) {

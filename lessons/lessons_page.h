@@ -66,7 +66,7 @@ class LessonsPage : public QWidget {
   void showContinue(bool possible, const QString& hint);
   controls::ReadingPlaces readingPlaces() const { return {{lessonView}, {}}; }
   // The views whose text follows the window's text-size keys.
-  std::vector<QWidget*> textViews() const { return {lessonView}; }
+  std::vector<QWidget*> textViews() const { return {lessonTitle, lessonView}; }
 
   controls::ComboBox* lessonSelector;
   controls::SpinEdit* pageSelector;

@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "controls/die.h"
 #include "controls/radio_group.h"
@@ -35,6 +36,13 @@ class QuizPage : public QWidget {
   void onResetScore();
   // The Esperanto word the round asks about; empty before the first round.
   const std::string& roundWord() const { return roundWord_; }
+  // The texts that follow the window's text-size keys: the question, options and reveals.
+  std::vector<QWidget*> textViews() const {
+    std::vector<QWidget*> views{prompt};
+    views.insert(views.end(), options.begin(), options.end());
+    views.insert(views.end(), reveals.begin(), reveals.end());
+    return views;
+  }
   // The score line read as one sentence: "Jen viaj rezultoj 1 en 2 (50.0 %)".
   QString scoreSentence() const;
 
