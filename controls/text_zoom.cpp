@@ -32,8 +32,8 @@ bool fits(const QWidget* w, const QFont& font) {
   const QRect box = label->contentsRect().adjusted(label->margin(), label->margin(),
                                                    -label->margin(), -label->margin());
   const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
-  const QRectF needed = m.boundingRect(QRectF(box.x(), box.y(), box.width(), 1e6), flags,
-                                       label->text());
+  const QRectF needed =
+      m.boundingRect(QRectF(box.x(), box.y(), box.width(), 1e6), flags, label->text());
   return needed.width() <= box.width() + 0.5 && needed.height() <= box.height() + 0.5;
 }
 
@@ -47,8 +47,9 @@ void zoomText(QWidget* w, qreal scale) {
     if (!view->property(kFirstWrap).isValid())
       view->setProperty(kFirstWrap, int(view->lineWrapMode()));
     // At the first size the view shows as built; enlarged, it wraps at its edge.
-    view->setLineWrapMode(scale > 1 ? QPlainTextEdit::WidgetWidth
-                                    : QPlainTextEdit::LineWrapMode(view->property(kFirstWrap).toInt()));
+    view->setLineWrapMode(scale > 1
+                              ? QPlainTextEdit::WidgetWidth
+                              : QPlainTextEdit::LineWrapMode(view->property(kFirstWrap).toInt()));
     view->setFont(scaled(first, scale));
     return;
   }
