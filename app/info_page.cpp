@@ -1,5 +1,7 @@
 #include "info_page.h"
 
+#include <QSignalBlocker>
+
 #include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -178,12 +180,18 @@ InfoPage::InfoPage(QWidget* parent) : QWidget(parent) {
       "rekomenciĝas en la sama loko."));
   windowScaleBox->setAccessibleDescription(windowScaleBox->toolTip());
   scaleLabel->setBuddy(windowScaleBox);
+  connect(windowScaleBox, &QSpinBox::valueChanged, this, &InfoPage::scaleChosen);
 
   fontNotice =
       centredText(panel2, "Memo2", QRect(8, 302, 533, 82), fontNoticeLines(), colors::kNavy);
   fontNotice->setFrameShape(QFrame::StyledPanel);
   fontNotice->setMargin(4);
   controls::setColors(fontNotice, colors::kWhite, colors::kNavy);
+}
+
+void InfoPage::showScale(int percent) {
+  const QSignalBlocker quiet(windowScaleBox);
+  windowScaleBox->setValue(percent);
 }
 
 }  // namespace app

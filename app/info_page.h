@@ -9,11 +9,20 @@
 namespace app {
 
 class InfoPage : public QWidget {
+  Q_OBJECT
+
  public:
   explicit InfoPage(QWidget* parent);
+  // The window's size in per cent, shown without announcing it.
+  void showScale(int percent);
+
   QLabel* aboutText;
   QLabel* fontNotice;
   QSpinBox* windowScaleBox;  // "Grandeco de la fenestro", in per cent
+
+ signals:
+  // The learner chose another size in "Grandeco de la fenestro".
+  void scaleChosen(int percent);
 };
 
 // The about text, line by line, and the font notice (course text).

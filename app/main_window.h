@@ -18,7 +18,7 @@
 #include "module_state.h"
 #include "platform/event_boundary.h"
 #include "platform/platform.h"
-#include "platform/system_services.h"
+#include "progress/store_services.h"
 #include "quiz/quiz_page.h"
 #include "speech/pronunciation.h"
 #include "typing/typing_page.h"
@@ -42,7 +42,7 @@ class MainWindow : public QWidget {
   // Without progress services the run neither reads nor writes the learner's progress;
   // without a speech service the window offers nothing to listen to.
   explicit MainWindow(platform::Platform& platform,
-                      std::optional<progress::StoreServices> progress = platform::chosenServices(),
+                      std::optional<progress::StoreServices> progress = progress::chosenServices(),
                       speech::SpeechService* speech = nullptr);
   ~MainWindow() override;
 

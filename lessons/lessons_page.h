@@ -60,6 +60,9 @@ class LessonsPage : public QWidget {
   void chooseLesson(int lesson);
   // The lesson first, then the page, as the learner would go there.
   void goTo(int lesson, int page);
+  // The entry of the lesson selector chosen (-1 for none), and the page number shown.
+  int chosenLesson() const { return lessonSelector->itemIndex(); }
+  int shownPage() const { return pageSelector->value(); }
   // The tick and the item data of each lesson (1-12) whose every page was seen.
   void showLessonsDone(const std::vector<bool>& done);
   // "Daŭrigu": whether there is a page to go back to, and what the button says of it.
