@@ -20,7 +20,7 @@ class InfoPage : public QWidget {
   QLabel* aboutText;
   QLabel* fontNotice;
   QPushButton* progressButton;  // "Mia progreso"
-  QSpinBox* windowScaleBox;  // "Grandeco de la fenestro", in per cent
+  QSpinBox* windowScaleBox;     // "Grandeco de la fenestro", in per cent
 
  signals:
   // The learner chose another size in "Grandeco de la fenestro".
