@@ -69,7 +69,7 @@ MainWindow::MainWindow(platform::Platform& platform,
   }
   tabs->setCurrentIndex(0);
   keys = new WindowKeys(this, tabs, boundary_);
-  keys->preparePage(info, {info->aboutText, info->fontNotice});
+  keys->preparePage(info, info->textViews());
   progressPage_ = new ProgressPage(platform, progress_, this);
   auto* progressKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this);
   progressKey->setContext(Qt::WindowShortcut);
@@ -163,7 +163,7 @@ void MainWindow::buildPage(int tab) {
       break;
     case kQuiz:
       page = quiz_ = new quiz::QuizPage(sheet, boundary_, state_.quiz, platform_.randomSeed());
-      quiz_->reviewControls->writtenField->setOnKeyPress(keyPress);
+      quiz_->setOnKeyPress(keyPress);
       break;
     case kTyping:
       page = typing_ = new typing::TypingPage(sheet, boundary_, keyPress);
