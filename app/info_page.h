@@ -1,6 +1,7 @@
 #pragma once
-// The "Informoj" tab: about text, font notice, emblem and clock.
+// The "Informoj" tab: about text, font notice, emblem, clock, and the way to the progress page.
 #include <QLabel>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QWidget>
 #include <string>
@@ -15,10 +16,13 @@ class InfoPage : public QWidget {
   explicit InfoPage(QWidget* parent);
   // The window's size in per cent, shown without announcing it.
   void showScale(int percent);
+  // The texts that follow the window's text-size keys.
+  std::vector<QWidget*> textViews() const { return {aboutText, fontNotice}; }
 
   QLabel* aboutText;
   QLabel* fontNotice;
-  QSpinBox* windowScaleBox;  // "Grandeco de la fenestro", in per cent
+  QPushButton* progressButton;  // "Mia progreso"
+  QSpinBox* windowScaleBox;     // "Grandeco de la fenestro", in per cent
 
  signals:
   // The learner chose another size in "Grandeco de la fenestro".
