@@ -15,6 +15,8 @@ class InfoPage : public QWidget {
   explicit InfoPage(QWidget* parent);
   // The window's size in per cent, shown without announcing it.
   void showScale(int percent);
+  // The texts that follow the window's text-size keys.
+  std::vector<QWidget*> textViews() const { return {aboutText, fontNotice}; }
 
   QLabel* aboutText;
   QLabel* fontNotice;

@@ -67,7 +67,7 @@ MainWindow::MainWindow(platform::Platform& platform,
   }
   tabs->setCurrentIndex(0);
   keys = new WindowKeys(this, tabs, boundary_);
-  keys->preparePage(info, {info->aboutText, info->fontNotice});
+  keys->preparePage(info, info->textViews());
   // The page is built before the handler runs, whatever the handler does.
   platform::connectHandler(tabs, &QTabWidget::currentChanged, boundary_,
                            [this](int index) { buildPage(index); });
@@ -154,7 +154,7 @@ void MainWindow::buildPage(int tab) {
       break;
     case kQuiz:
       page = quiz_ = new quiz::QuizPage(sheet, boundary_, state_.quiz, platform_.randomSeed());
-      quiz_->reviewControls->writtenField->setOnKeyPress(keyPress);
+      quiz_->setOnKeyPress(keyPress);
       break;
     case kTyping:
       page = typing_ = new typing::TypingPage(sheet, boundary_, keyPress);
