@@ -1,12 +1,16 @@
 #include <QApplication>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 
 #include "command_line.h"
 #include "platform/qt_platform.h"
-#include "platform/system_services.h"
+#include "platform/system.h"
+#include "progress/store_services.h"
 #include "run.h"
 #include "shipped_sums.h"
 #include "speech/program_speech.h"
+#include "window_scale.h"
 
 int main(int argc, char** argv) {
   const app::CommandLine line =
@@ -19,6 +23,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "tavoko: %s\n\n%s", line.error.c_str(), app::kUsage);
     return 2;
   }
+  // Qt's scale factor is read as the application object is made.
+  const std::filesystem::path scaleFile = app::scaleFile(platform::userProgressDirectory());
+  const app::ScaleSetting saved = app::applySavedScale(scaleFile);
   // The toolkit sees only the program's name.
   int qtArgc = 1;
   char* qtArgv[] = {argv[0], nullptr};
@@ -26,5 +33,13 @@ int main(int argc, char** argv) {
   app::setUpApplication();
   platform::QtPlatform platform(app::shippedSums());
   speech::ProgramSpeech speech;
-  return app::run(application, platform, platform::chosenServices(line.withoutProgress), &speech);
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  return app::run(application, platform, progress::chosenServices(line.withoutProgress), &speech,
+                  [&](app::MainWindow& form) {
+                    new app::WindowScale(form, scaleFile, [&] { app::restartProgram(arguments); });
+                    if (saved.place) {
+                      app::goToPlace(form, *saved.place);
+                      app::writeScale(scaleFile, {saved.percent, std::nullopt});  // once only
+                    }
+                  });
 }

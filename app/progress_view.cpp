@@ -1,5 +1,7 @@
 #include "progress_view.h"
 
+#include <QDateTime>
+
 #include <QTimer>
 #include <cctype>
 #include <utility>
@@ -8,7 +10,9 @@
 #include "lessons/lessons_page.h"
 #include "platform/qt_text.h"
 #include "progress/drill_grades.h"
+#include "progress/mistakes.h"
 #include "progress/review_store.h"
+#include "progress/store_overview.h"
 #include "quiz/quiz_page.h"
 #include "quiz/review_draw.h"
 
@@ -21,6 +25,7 @@ constexpr int kStoreIdleMs = 3000;
 
 const char* const kNothingToContinue = "Ankoraŭ nenio por daŭrigi: elektu lecionon kaj paĝon.";
 const char* const kReviewHint = "Demandoj pri la vortoj, kiujn vi plej ofte maltrafis.";
+const char* const kAllReviewed = "Vi ripetis ĉiujn viajn erarojn: neniu restas.";
 const char* const kNothingToReview =
     "Ankoraŭ neniu eraro por ripeti: unue ludu per \"Nova Demando\".";
 
@@ -112,7 +117,10 @@ void ProgressView::onContinue() {
 }
 
 void ProgressView::showLessonMarks() {
-  if (lessons_ && store_) lessons_->showLessonsDone(store_->lessonsDone());
+  if (!lessons_ || !store_) return;
+  std::vector<int> seen;
+  for (const auto& lesson : progress::lessonCounts(*store_)) seen.push_back(lesson.pagesRead);
+  lessons_->showLessonProgress(seen);
 }
 
 void ProgressView::attachExercises(exercises::ExercisesPage* page) {
@@ -192,6 +200,18 @@ void ProgressView::showSetMarks() {
   exercises_->showSetMarks(shown);
 }
 
+void ProgressView::showAll() {
+  showContinue();
+  showLessonMarks();
+  showSetMarks();
+  if (review_) review_->refresh();
+  showReview();
+}
+
+int64_t ProgressView::now() const {
+  return clock_ ? clock_() : QDateTime::currentSecsSinceEpoch();
+}
+
 void ProgressView::attachQuiz(quiz::QuizPage* page) {
   quiz_ = page;
   platform::connectHandler(page, &quiz::QuizPage::reviewAsked, boundary_, [this] { onReview(); });
@@ -218,13 +238,21 @@ void ProgressView::onAnswerChosen(bool right) {
     store_->recordAnswer(asked.word, right, asked.review);
     tell();
   }
+  const bool hadMistakes = quiz_->reviewButton->isEnabled();
   showReview();
+  // The last mistake put right: said once, where the review tally stands.
+  if ((asked.review || card) && right && hadMistakes && !quiz_->reviewButton->isEnabled())
+    quiz_->tellReviewDone(qt(kAllReviewed));
 }
 
 void ProgressView::showReview() {
   if (!quiz_) return;
-  const bool any = store_ && (store_->anythingToReview() || review_->anyMissed());
-  quiz_->showReviewOffer(any, qt(any ? kReviewHint : kNothingToReview));
+  const int64_t left = store_ ? progress::mistakesLeft(*store_) : 0;
+  // Once a review has been answered, nothing left means every mistake was put right.
+  const bool reviewed = store_ && store_->quizTotals().reviewAnswers > 0;
+  quiz_->showReviewOffer(left, qt(left > 0   ? kReviewHint
+                                  : reviewed ? kAllReviewed
+                                             : kNothingToReview));
 }
 
 void ProgressView::onReview() {
@@ -241,7 +269,7 @@ void ProgressView::onReview() {
     showReview();  // every missed word was gone from the dictionary
     return;
   }
-  quiz_->showRound(review->round);
+  quiz_->showRound(review->round, quiz::QuizPage::Round::Review);
   roundStarted(review->asked, true);
 }
 

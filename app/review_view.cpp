@@ -175,7 +175,8 @@ void ReviewView::ask(const review::Card& card) {
   const std::vector<review::CourseWord> pool = deck_->wordsReached();
   quiz::QuizRandom& random = quiz_->randomSource();
   if (optionsIn(pool, card) >= quiz::kSlots - 1)
-    return quiz_->showRound(quiz::roundAskingCard(card, pool, random));
+    return quiz_->showRound(quiz::roundAskingCard(card, pool, random),
+                            quiz::QuizPage::Round::Review);
   // Too few words reached for four other options: they come from the whole dictionary,
   // drawn as a review of a missed line draws them.
   std::array<int, quiz::kSlots> lines{};
@@ -185,7 +186,7 @@ void ReviewView::ask(const review::Card& card) {
   round.question = card.key.word;
   round.options[row] = card.translation;
   round.reveals[row] = card.key.word;
-  quiz_->showRound(round);
+  quiz_->showRound(round, quiz::QuizPage::Round::Review);
 }
 
 void ReviewView::onRoundDrawn(const quiz::QuizRound& round) {
@@ -216,8 +217,7 @@ void ReviewView::onWrittenAnswer(const std::string& written) {
   quiz_->reviewControls->showVerdict(verdictOf(answer), asking_->key.word);
   record(answer);
   // The next card is a key press away, as the die is after a choice of five.
-  QPushButton* next = quiz_->reviewControls->dueButton;
-  (next->isEnabled() ? static_cast<QWidget*>(next) : quiz_->die)->setFocus();
+  quiz_->focusNext();
 }
 
 void ReviewView::record(Answer answer) {

@@ -19,9 +19,11 @@ void setUpApplication() {
 }
 
 int run(QApplication& application, platform::Platform& platform,
-        std::optional<progress::StoreServices> progress, speech::SpeechService* speech) {
+        std::optional<progress::StoreServices> progress, speech::SpeechService* speech,
+        const std::function<void(MainWindow&)>& prepare) {
   MainWindow form(platform, std::move(progress), speech);
   form.create();
+  if (prepare) prepare(form);
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect area = screen->availableGeometry();
     form.move(area.center() - QPoint(form.width() / 2, form.height() / 2));

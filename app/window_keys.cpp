@@ -9,13 +9,10 @@
 #include <cmath>
 
 #include "controls/context_menu.h"
+#include "controls/text_zoom.h"
 #include "lookup/word_hooks.h"
 
 namespace app {
-
-namespace {
-const char* const kFirstFont = "tavokoFirstFont";
-}  // namespace
 
 WindowKeys::WindowKeys(QWidget* window, QTabWidget* tabs, platform::EventBoundary& boundary)
     : QObject(window), tabs_(tabs) {
@@ -32,9 +29,9 @@ WindowKeys::WindowKeys(QWidget* window, QTabWidget* tabs, platform::EventBoundar
   bind(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), step(-1));
   for (int i = 0; i < 7; ++i)
     bind(QKeySequence(Qt::CTRL | (Qt::Key_1 + i)), [this, i] { tabs_->setCurrentIndex(i); });
-  // "+" sits on "=" on many keyboards, shifted or not.
-  for (QKeyCombination keys :
-       {Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::SHIFT | Qt::Key_Plus, Qt::CTRL | Qt::Key_Equal})
+  // "+" sits on "=" on many keyboards, so Ctrl and "=" enlarge too; Ctrl+Shift and "+"
+  // belong to the window's size.
+  for (QKeyCombination keys : {Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Equal})
     bind(QKeySequence(keys), [this] { stepText(1); });
   bind(QKeySequence(Qt::CTRL | Qt::Key_Minus), [this] { stepText(-1); });
   bind(QKeySequence(Qt::CTRL | Qt::Key_0), [this] { resetText(); });
@@ -53,7 +50,6 @@ void WindowKeys::preparePage(QWidget* page, const std::vector<QWidget*>& textVie
       w->installEventFilter(this);
   }
   for (auto* v : textViews) {
-    v->setProperty(kFirstFont, v->font());
     views_.push_back(v);
     applyTextSize(v);
   }
@@ -71,13 +67,7 @@ void WindowKeys::resetText() {
 }
 
 void WindowKeys::applyTextSize(QWidget* view) const {
-  QFont f = view->property(kFirstFont).value<QFont>();
-  const qreal scale = 1 + step_ / 8.0;  // an eighth of the first size a step: 2x at the top
-  if (f.pixelSize() > 0)
-    f.setPixelSize(static_cast<int>(std::lround(f.pixelSize() * scale)));
-  else
-    f.setPointSizeF(f.pointSizeF() * scale);
-  view->setFont(f);
+  controls::zoomText(view, 1 + step_ / 8.0);  // an eighth of the first size a step: 2x at the top
 }
 
 bool WindowKeys::eventFilter(QObject* watched, QEvent* event) {

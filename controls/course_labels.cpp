@@ -5,6 +5,7 @@
 
 #include "platform/qt_text.h"
 #include "text/course_text.h"
+#include "text_zoom.h"
 #include "widgets.h"
 
 namespace controls {
@@ -23,6 +24,7 @@ QLabel* label(QWidget* parent, const char* name, const QRect& geometry,
 void setCourseText(QLabel* l, const std::string& courseText) {
   l->setTextFormat(Qt::PlainText);
   l->setText(platform::toQt(courseText));
+  refitZoomedText(l);
 }
 
 std::string courseText(const QLabel* l) {

@@ -69,7 +69,7 @@ class ExercisesPage : public QWidget {
     drillAnswer->field->setOnKeyPress(std::move(handler));
   }
   // The views whose text follows the window's text-size keys.
-  std::vector<QWidget*> textViews() const { return {readingView}; }
+  std::vector<QWidget*> textViews() const { return {readingView, questionField, answerField}; }
 
   controls::ComboBox* lessonSelector;
   controls::RadioGroup* setSelector;

@@ -1,6 +1,7 @@
 #pragma once
 // The "Korelativoj" tab: the correlative table with Esperanto captions.
 #include <QWidget>
+#include <vector>
 
 #include "correlative_panel.h"
 #include "platform/event_boundary.h"
@@ -21,6 +22,11 @@ class CorrelativesPage : public QWidget {
   void applyStartUp(const StartUp& startUp);
 
   CorrelativePanel* correlativePanel;
+  // The texts that follow the window's text-size keys: the chosen parts, word and meaning.
+  std::vector<QWidget*> textViews() const {
+    return {correlativePanel->prefixLabel(), correlativePanel->suffixLabel(),
+            correlativePanel->wordLabel(), correlativePanel->meaningLabel()};
+  }
 
  private:
   platform::EventBoundary& boundary_;

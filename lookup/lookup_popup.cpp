@@ -114,9 +114,14 @@ void LookupPopup::placeBy(const QRect& word) {
 void LookupPopup::showResult(const LookupResult& result, const QRect& word,
                              QAbstractScrollArea* view) {
   head_ = result.entries.empty() ? std::string() : result.entries.front().head;
-  const std::vector<std::string> lines = popupLines(result);
+  std::vector<bool> notes;
+  const std::vector<std::string> lines = popupLines(result, &notes);
   entryView->clearLines();
-  entryView->appendLines(lines);
+  // How a word is made stands apart from the entries.
+  for (size_t i = 0; i < lines.size(); ++i) {
+    entryView->setTextColor(notes[i] ? controls::colors::kNavy : controls::colors::kMaroon);
+    entryView->appendLine(lines[i]);
+  }
   entryView->moveCursor(QTextCursor::Start);
   openButton->setVisible(!head_.empty());
   fitTo(lines);

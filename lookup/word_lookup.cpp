@@ -91,16 +91,25 @@ LookupResult WordLookup::lookUp(std::string_view word, WordPlace place) {
   return result;
 }
 
-std::vector<std::string> popupLines(const LookupResult& result) {
+std::vector<std::string> popupLines(const LookupResult& result, std::vector<bool>* notes) {
   std::vector<std::string> lines;
+  std::vector<bool> isNote;
   for (const auto& r : result.readings) {
-    if (!r.note.empty()) lines.push_back(r.note);
+    if (!r.note.empty()) {
+      lines.push_back(r.note);
+      isNote.push_back(true);
+    }
     for (const auto& e : r.entries) {
       lines.push_back(e.head);
       lines.push_back(dictionary::kArrows + e.middle + e.translation);
+      isNote.insert(isNote.end(), 2, false);
     }
   }
-  if (lines.empty()) return {kNotFound};
+  if (lines.empty()) {
+    lines = {kNotFound};
+    isNote = {false};
+  }
+  if (notes) *notes = std::move(isNote);
   return lines;
 }
 

@@ -76,7 +76,7 @@ class WordLookup {
 
 // The pop-up's lines: per reading its note, then per entry its head and "»»» " with the
 // label and the translation, as the occurrence view shows them; the not-found line when
-// there is nothing.
-std::vector<std::string> popupLines(const LookupResult& result);
+// there is nothing. `notes`, when given, marks the lines that are notes.
+std::vector<std::string> popupLines(const LookupResult& result, std::vector<bool>* notes = nullptr);
 
 }  // namespace lookup

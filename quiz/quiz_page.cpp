@@ -128,13 +128,43 @@ QuizPage::QuizPage(QWidget* parent, platform::EventBoundary& boundary, QuizState
   reviewButton->setText("Ripetu miajn erarojn");
   reviewButton->setAccessibleName("Ripetu miajn erarojn");
   connect(reviewButton, &QPushButton::clicked, this, &QuizPage::reviewAsked);
+  reviewScore = controls::make<QLabel>(this, "reviewScore", QRect(392, 142, 150, 40));
+  reviewScore->setWordWrap(true);
+  reviewScore->setAlignment(Qt::AlignCenter);
+  reviewScore->setFont(bold);
+  controls::setTextColor(reviewScore, colors::kNavy);
+  reviewScore->hide();
   setTabOrder(newQuestionButton, reviewButton);  // the column of buttons under the die
   reviewControls = new ReviewControls(this, boundary_, QRect(8, 56, 376, 240));
 }
 
-void QuizPage::showReviewOffer(bool possible, const QString& hint) {
-  reviewButton->setEnabled(possible);
+void QuizPage::setOnKeyPress(controls::KeyPressHandler handler) {
+  reviewControls->writtenField->setOnKeyPress(std::move(handler));
+}
+
+void QuizPage::focusNext() {
+  QPushButton* next = reviewControls->dueButton;
+  (next->isEnabled() ? static_cast<QWidget*>(next) : die)->setFocus();
+}
+
+void QuizPage::showReviewOffer(int64_t left, const QString& hint) {
+  reviewButton->setEnabled(left > 0);
+  reviewButton->setText(left > 0 ? QString("Ripetu miajn erarojn (%1)").arg(left)
+                                 : QString("Ripetu miajn erarojn"));
+  reviewButton->setAccessibleDescription(hint);
   reviewButton->setToolTip(hint);
+}
+
+QString QuizPage::reviewSentence() const {
+  return platform::toQt(courseLiteral("Ripeto: ")) +
+         QString("%1 el %2 ").arg(reviewRight_).arg(reviewAsked_) +
+         platform::toQt(courseLiteral(reviewAsked_ == 1 ? "ĝusta" : "ĝustaj"));
+}
+
+void QuizPage::tellReviewDone(const QString& told) {
+  reviewScore->setText(reviewSentence() + ". " + told);
+  reviewScore->show();
+  controls::announce(this, told);
 }
 
 void QuizPage::buildOptionRows(const QFont& course, const QFont& bold) {
@@ -195,7 +225,8 @@ void QuizPage::onNewRound() {
   emit roundDrawn(round);
 }
 
-void QuizPage::showRound(const QuizRound& round) {
+void QuizPage::showRound(const QuizRound& round, Round kind) {
+  round_ = kind;
   reviewControls->closeWritten();
   wrongSign->hide();
   rightSign->hide();
@@ -209,7 +240,7 @@ void QuizPage::showRound(const QuizRound& round) {
   nameAnswers();
   answerGroup->setEnabled(true);
   answerGroup->clearSelection();
-  ++state_.RoundCount;
+  if (kind == Round::New) ++state_.RoundCount;
   for (QLabel* l : reveals) l->hide();
   controls::announce(this, prompt->text());
 }
@@ -253,19 +284,29 @@ void QuizPage::onAnswerChosen() {
   const QString point = QLocale().decimalPoint();
   const AnswerScore score = scoreAnswer(state_, answerGroup->itemIndex() + 1,
                                         point.isEmpty() ? '.' : point.at(0).toLatin1());
-  state_.CorrectCount = score.correctCount;
-  state_.RoundCount = score.roundCount;
+  QString tally;
+  if (round_ == Round::New) {
+    state_.CorrectCount = score.correctCount;
+    state_.RoundCount = score.roundCount;
+    rightCount->setText(QString::number(state_.CorrectCount));
+    roundCount->setText(QString::number(state_.RoundCount));
+    percentage->setText(QString::fromStdString(score.scoreText));
+    nameScore();
+    tally = scoreSentence();
+  } else {
+    ++reviewAsked_;
+    reviewRight_ += score.right ? 1 : 0;
+    reviewScore->setText(reviewSentence());
+    reviewScore->show();
+    tally = reviewSentence();
+  }
   (score.right ? rightSign : wrongSign)->show();
-  rightCount->setText(QString::number(state_.CorrectCount));
-  roundCount->setText(QString::number(state_.RoundCount));
-  percentage->setText(QString::fromStdString(score.scoreText));
   die->setFocus();
   answerGroup->setEnabled(false);
   for (QLabel* l : reveals) l->show();
-  nameScore();
   controls::announce(
       this, (score.right ? QString("Tre bone!") : platform::toQt(courseLiteral("Ne ĝuste!"))) +
-                " " + scoreSentence());
+                " " + tally);
   emit answerChosen(score.right);
 }
 

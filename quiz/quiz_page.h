@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "controls/die.h"
 #include "controls/radio_group.h"
@@ -27,11 +28,21 @@ class QuizPage : public QWidget {
 
   void onNewRound();
   // Shows a drawn round: steps 4 to 11 of a new round, the same for every way of drawing.
-  void showRound(const QuizRound& round);
+  // A review round (of the missed words or of the day's schedule) leaves the score line to
+  // the rounds of "Nova Demando": its answer counts in the review tally instead.
+  enum class Round { New, Review };
+  void showRound(const QuizRound& round, Round kind = Round::New);
   void onAnswerChosen();
   void onResetScore();
   // The Esperanto word the round asks about; empty before the first round.
   const std::string& roundWord() const { return roundWord_; }
+  // The texts that follow the window's text-size keys: the question, options and reveals.
+  std::vector<QWidget*> textViews() const {
+    std::vector<QWidget*> views{prompt};
+    views.insert(views.end(), options.begin(), options.end());
+    views.insert(views.end(), reveals.begin(), reveals.end());
+    return views;
+  }
   // The score line read as one sentence: "Jen viaj rezultoj 1 en 2 (50.0 %)".
   QString scoreSentence() const;
 
@@ -51,8 +62,16 @@ class QuizPage : public QWidget {
   // A card that asks the Portuguese: the prompt shows it, the written answer replaces the
   // five options until the next round of five.
   void showWrittenRound(const std::string& question);
-  // "Ripetu miajn erarojn": whether there is anything to review, and what the button says.
-  void showReviewOffer(bool possible, const QString& hint);
+  // "Ripetu miajn erarojn": how many mistakes are left to review, and what the button says.
+  void showReviewOffer(int64_t left, const QString& hint);
+  // The key filter of the field the learner writes a review answer in.
+  void setOnKeyPress(controls::KeyPressHandler handler);
+  // After a written answer: the focus on the next due card's button, or else on the die.
+  void focusNext();
+  // The review answers of this run, apart from the score line: "Ripeto: 2 el 3 ĝustaj".
+  QString reviewSentence() const;
+  // Tells the learner, in the tally's place and to a screen reader, that no mistake is left.
+  void tellReviewDone(const QString& told);
 
   controls::Die* die;
   QPushButton* newQuestionButton;
@@ -68,6 +87,7 @@ class QuizPage : public QWidget {
   QPushButton* resetButton;
   QPlainTextEdit* hiddenMemo;
   QPushButton* reviewButton;
+  QLabel* reviewScore;  // the review tally, shown from the first review answer
   ReviewControls* reviewControls;
 
  signals:
@@ -95,6 +115,9 @@ class QuizPage : public QWidget {
   std::unique_ptr<QuizRandom> random_;
   std::string roundWord_;
   std::function<QuizRound(QuizRandom&)> roundDraw_;
+  Round round_ = Round::New;
+  int reviewAsked_ = 0;
+  int reviewRight_ = 0;
 };
 
 }  // namespace quiz

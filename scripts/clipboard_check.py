@@ -16,20 +16,28 @@ from accessibility_check import application, find, pump, showing
 EXPECTED = "ĉŝ"
 
 
-def wait(condition, what, seconds=10.0):
+def wait(condition, what, seconds=10.0, must=True):
     end = time.monotonic() + seconds
     while time.monotonic() < end:
         pump()
         if condition():
-            return
+            return True
         time.sleep(0.05)
+    if must:
+        sys.exit(f"clipboard check: {what} did not happen")
+    return False
+
+
+def click(node, until, what):
+    """Clicks the middle of `node` with the real pointer until `until` holds: a click that
+    lands before the window takes input is clicked again."""
+    for _ in range(5):
+        x, y, w, h = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        subprocess.run(["xdotool", "mousemove", str(x + w // 2), str(y + h // 2), "click", "1"],
+                       check=True)
+        if wait(until, what, seconds=2.0, must=False):
+            return
     sys.exit(f"clipboard check: {what} did not happen")
-
-
-def click(node):
-    x, y, w, h = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    subprocess.run(["xdotool", "mousemove", str(x + w // 2), str(y + h // 2), "click", "1"],
-                   check=True)
 
 
 def clipboard():
@@ -38,31 +46,27 @@ def clipboard():
     return out.stdout if out.returncode == 0 else None
 
 
+def wait_showing(app, role, name):
+    """The control once it is on the bus and showing."""
+    found = []
+
+    def shown():
+        found[:] = [find(app, role, name)]
+        return showing(found[0])
+
+    wait(shown, f"the {role} '{name}' showing")
+    return found[0]
+
+
 def main():
     app = application()
-    tab = None
-
-    def tab_found():
-        nonlocal tab
-        tab = find(app, "page tab", "Tajpilo")
-        return showing(tab)
-
-    wait(tab_found, "the tab 'Tajpilo' showing")
-    click(tab)
-    pad = None
-
-    def pad_shown():
-        nonlocal pad
-        pad = find(app, "text", "Tajpejo")
-        return showing(pad)
-
-    wait(pad_shown, "the typing pad showing")
-    click(pad)
-    wait(lambda: pad.getState().contains(pyatspi.STATE_FOCUSED), "the pad taking the focus")
+    tab = wait_showing(app, "page tab", "Tajpilo")
+    click(tab, lambda: showing(find(app, "text", "Tajpejo")), "the typing pad showing")
+    pad = find(app, "text", "Tajpejo")
+    click(pad, lambda: pad.getState().contains(pyatspi.STATE_FOCUSED), "the pad taking the focus")
     subprocess.run(["xdotool", "type", "--delay", "60", "^c^s"], check=True)
     text = pad.queryText()
     wait(lambda: text.getText(0, -1) == EXPECTED, f"the pad showing {EXPECTED}")
-    click(find(app, "push button", "Kopiu"))
     got = None
 
     def copied():
@@ -71,7 +75,7 @@ def main():
         return got == EXPECTED
 
     try:
-        wait(copied, f"the clipboard holding {EXPECTED}", seconds=5.0)
+        click(find(app, "push button", "Kopiu"), copied, f"the clipboard holding {EXPECTED}")
     finally:
         print(f"clipboard: {got}")
     return 0

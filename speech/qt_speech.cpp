@@ -3,6 +3,13 @@
 #include "audio_player.h"
 
 namespace speech {
+namespace {
+
+// How much synthesised sound may wait to be played: enough to ride out a slow moment of
+// the synthesis, little enough that memory stays flat whatever the length of the text.
+constexpr qint64 kAheadMs = 1500;
+
+}  // namespace
 
 QtSpeech::QtSpeech(std::string dataPath) : dataPath_(std::move(dataPath)) {
   audioThread_.setObjectName("tavoko-audio");
@@ -36,6 +43,7 @@ void QtSpeech::prepare() {
   events.samples = [this](uint64_t ticket, int rate, const int16_t* s, size_t count) {
     QByteArray bytes(reinterpret_cast<const char*>(s),
                      static_cast<qsizetype>(count * sizeof(int16_t)));
+    player_->addBacklog(bytes.size());
     QMetaObject::invokeMethod(
         player_, [p = player_, ticket, rate, bytes] { p->received(ticket, rate, bytes); },
         Qt::QueuedConnection);
@@ -47,6 +55,9 @@ void QtSpeech::prepare() {
   events.unavailable = [this](uint64_t ticket, Missing missing) {
     QMetaObject::invokeMethod(
         this, [this, ticket, missing] { failed(ticket, missing); }, Qt::QueuedConnection);
+  };
+  events.enoughAhead = [this](int rate) {
+    return player_->backlog() > kAheadMs * rate * qint64{2} / 1000;
   };
   worker_ = std::make_unique<SpeechWorker>(std::move(events), dataPath_);
 }

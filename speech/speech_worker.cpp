@@ -2,6 +2,8 @@
 
 #include "espeak_engine.h"
 
+#include <chrono>
+
 namespace speech {
 
 SpeechWorker::SpeechWorker(WorkerEvents events, std::string dataPath)
@@ -58,6 +60,8 @@ void SpeechWorker::handle(EspeakEngine& engine, const Request& request) {
   }
   const int rate = engine.sampleRate();
   const bool spoken = engine.speak(request.course, [&](const int16_t* samples, size_t count) {
+    while (current_ == request.ticket && events_.enoughAhead && events_.enoughAhead(rate))
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
     if (current_ != request.ticket) return false;
     events_.samples(request.ticket, rate, samples, count);
     return true;

@@ -26,6 +26,9 @@ struct WorkerEvents {
   std::function<void(uint64_t ticket)> finished;
   // The request cannot be spoken, and why.
   std::function<void(uint64_t ticket, Missing missing)> unavailable;
+  // Whether enough samples wait to be played: the synthesis then waits until they have
+  // been, or the request is over.
+  std::function<bool(int sampleRate)> enoughAhead;
 };
 
 class SpeechWorker {

@@ -5,9 +5,12 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTimer>
 #include <QTranslator>
 
@@ -16,6 +19,7 @@
 #include "app/window_keys.h"
 #include "controls/line_view.h"
 #include "dictionary/dictionary_page.h"
+#include "exercises/exercises_page.h"
 #include "lessons/lessons_page.h"
 #include "lookup/word_hooks.h"
 #include "platform/qt_platform.h"
@@ -64,7 +68,8 @@ class KeyboardTest : public QObject {
     QTest::addColumn<int>("tab");
     QTest::addColumn<bool>("roundStarted");
     QTest::addColumn<QStringList>("order");
-    QTest::newRow("Informoj") << 0 << false << QStringList{"intro", "Memo2"};
+    QTest::newRow("Informoj") << 0 << false
+                              << QStringList{"intro", "progressButton", "windowScaleBox", "Memo2"};
     QTest::newRow("Lecionoj") << 1 << false
                               << QStringList{"ComboBox2", "RxSpinEdit1", "titulo", "RichEdit1"};
     QTest::newRow("Lecionoj, a page to go on from")
@@ -266,6 +271,39 @@ class KeyboardTest : public QObject {
     delete portuguese;
     QVERIFY2(entries.contains("&Copiar"), qPrintable(entries.join('|')));
     QVERIFY(!app::installQtTranslations(*qApp, {"en-GB"}));
+  }
+
+  // Enlarged text reaches every text the learner reads: the lesson view wraps at its edge
+  // instead of running past it, and a label or field grows as far as its text still fits.
+  void textZoomReachesEveryTextAndRewraps() {
+    ShownWindow f;
+    writeFile(
+        "leciono.txt",
+        course({"*I000", "-x-Bonvenon",
+                "  Mi vidis la hundojn kaj la katojn en la granda verda parko hieraŭ.", "@"}));
+    f.form->tabs->setCurrentIndex(1);
+    auto* lessons = f.form->lessons();
+    auto* view = lessons->lessonView;
+    QTRY_VERIFY(view->lineCount() > 0);
+    QCOMPARE(view->lineWrapMode(), QPlainTextEdit::NoWrap);  // as built
+    f.form->quiz()->newQuestionButton->click();
+    QLabel* option = f.form->quiz()->options[0];
+    auto* question = f.form->exercises()->questionField;
+    const qreal first[] = {lessons->lessonTitle->font().pointSizeF(), option->font().pointSizeF(),
+                           question->font().pointSizeF()};
+    for (int i = 0; i < app::WindowKeys::kLargest; ++i) pressKey(Qt::Key_Plus, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    QCOMPARE(view->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QCOMPARE(view->horizontalScrollBar()->maximum(), 0);
+    QVERIFY(view->document()->firstBlock().layout()->lineCount() > 1);  // wrapped
+    const qreal now[] = {lessons->lessonTitle->font().pointSizeF(), option->font().pointSizeF(),
+                         question->font().pointSizeF()};
+    for (int i = 0; i < 3; ++i) QVERIFY2(now[i] > first[i], qPrintable(QString::number(i)));
+    QVERIFY(QFontMetrics(option->font()).horizontalAdvance(option->text()) <= option->width());
+    QVERIFY(QFontMetrics(question->font()).height() <= question->height());
+    pressKey(Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(view->lineWrapMode(), QPlainTextEdit::NoWrap);
+    QCOMPARE(option->font().pointSizeF(), first[1]);
   }
 
   // Esc closes the message box and the error report as their OK button does.

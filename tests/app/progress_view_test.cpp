@@ -1,5 +1,6 @@
 // The learner's progress on the real window: where they stopped, what they have done,
 // and the review of the words they missed.
+#include <sqlite3.h>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -99,8 +100,15 @@ class ProgressWindowTest : public QObject {
     chooseLesson(*f.form, 1);
     for (int p = 1; p <= 9; ++p) f.form->lessons()->pageSelector->stepUp();
     QVERIFY(!combo->itemData(1, lessons::kLessonDoneRole).toBool());  // page 10 not yet
+    // How far, in the list and to a screen reader.
+    QCOMPARE(combo->itemData(1, lessons::kLessonPagesRole).toInt(), 10);
+    QCOMPARE(combo->itemData(1, Qt::AccessibleTextRole).toString(),
+             u("Leciono 01, 10 el 11 paĝoj legitaj"));
+    QVERIFY(!combo->itemData(2, lessons::kLessonPagesRole).isValid());
     f.form->lessons()->pageSelector->stepUp();
     QVERIFY(combo->itemData(1, lessons::kLessonDoneRole).toBool());
+    QVERIFY(!combo->itemData(1, lessons::kLessonPagesRole).isValid());
+    QCOMPARE(combo->itemData(1, Qt::AccessibleTextRole).toString(), u("Leciono 01, finita"));
     QVERIFY(!combo->itemIcon(1).isNull());
     QVERIFY(!combo->itemData(2, lessons::kLessonDoneRole).toBool());
     QCOMPARE(combo->itemText(1), QString("Leciono 01"));
@@ -122,6 +130,16 @@ class ProgressWindowTest : public QObject {
     }
     QCOMPARE(mark(0), QString("done"));
     QCOMPARE(ex->setSelector->button(0)->text(), QString("1"));
+    // Not by colour alone: a mark also changes the number's shape and says what it means.
+    auto* done = ex->setSelector->button(0);
+    auto* opened = ex->setSelector->button(1);
+    auto* unseen = ex->setSelector->button(2);
+    QVERIFY(done->font().underline() && done->font().overline());
+    QVERIFY(opened->font().underline() && !opened->font().overline());
+    QVERIFY(!unseen->font().underline());
+    QVERIFY(done->toolTip().contains(u("Finita")));
+    QVERIFY(opened->toolTip().contains(u("Malfermita")));
+    QVERIFY(unseen->toolTip().isEmpty());
     // The marks follow the lesson chosen, and come back after a restart.
     ex->lessonSelector->setCurrentIndex(1);
     emit ex->lessonSelector->activated(1);
@@ -173,6 +191,7 @@ class ProgressWindowTest : public QObject {
     quiz->newQuestionButton->click();
     quiz->answerGroup->button(kAnswerRow)->click();  // right
     QVERIFY(review->isEnabled());
+    QCOMPARE(review->text(), u("Ripetu miajn erarojn (1)"));  // how many are left
     QCOMPARE(f.form->progress().store()->askedWord({text::fromUtf8("ĉapelo"), ""})->misses,
              int64_t(1));
 
@@ -180,15 +199,22 @@ class ProgressWindowTest : public QObject {
     QCOMPARE(quiz->prompt->text(), u("ĉapelo"));
     QVERIFY(quiz->answerGroup->isEnabled());
     QCOMPARE(quiz->options[kAnswerRow]->text(), u("chapéu"));
-    QCOMPARE(f.form->state().quiz.RoundCount, 3);  // the same score line
+    // A review round counts apart from the score line of "Nova Demando".
+    QCOMPARE(f.form->state().quiz.RoundCount, 2);
+    QVERIFY(quiz->reviewScore->isHidden());
     quiz->answerGroup->button(kAnswerRow)->click();
     QVERIFY(!quiz->rightSign->isHidden());
-    QCOMPARE(quiz->rightCount->text(), QString("2"));
-    QCOMPARE(quiz->roundCount->text(), QString("3"));
+    QCOMPARE(quiz->rightCount->text(), QString("1"));
+    QCOMPARE(quiz->roundCount->text(), QString("2"));
     QCOMPARE(f.form->progress().store()->askedWord({text::fromUtf8("ĉapelo"), ""})->misses,
              int64_t(0));
     QVERIFY(!review->isEnabled());
-    QCOMPARE(review->toolTip(), why);
+    QCOMPARE(review->text(), u("Ripetu miajn erarojn"));
+    // The last mistake put right is told, and the hint no longer speaks of a first play.
+    QVERIFY(review->toolTip() != why);
+    QCOMPARE(review->toolTip(), u("Vi ripetis ĉiujn viajn erarojn: neniu restas."));
+    QCOMPARE(quiz->reviewScore->text(),
+             u("Ripeto: 1 el 1 ĝusta. Vi ripetis ĉiujn viajn erarojn: neniu restas."));
     QVERIFY(f.platform.shown.empty());
   }
 
@@ -209,6 +235,49 @@ class ProgressWindowTest : public QObject {
     QVERIFY(store->saving());
     QVERIFY(std::filesystem::exists(store->movedTo()));
     QCOMPARE(f.form->tabs->currentIndex(), 0);
+  }
+
+  // Damage that the opening does not read is found at the first idle moment.
+  void aDamagedPageIsFoundOnceTheWindowIsIdle() {
+    WindowFixture f("", false);
+    const auto dir = f.dir.dataHome() / "tavoko";
+    {
+      progress::StoreServices services;
+      services.directory = [dir] { return dir; };
+      progress::ProgressStore store(services);
+      store.recordPageShown({3, 4});
+      for (int i = 0; i < 1500; ++i)
+        store.recordAnswer({"vorto" + std::to_string(i), ""}, false, false);
+    }
+    const auto file = dir / progress::kStoreFileName;
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    sqlite3_stmt* q = nullptr;
+    sqlite3_prepare_v2(db,
+                       "SELECT pageno FROM dbstat WHERE name = 'asked_word' AND pagetype = 'leaf' "
+                       "ORDER BY pageno LIMIT 1 OFFSET 3",
+                       -1, &q, nullptr);
+    QCOMPARE(sqlite3_step(q), SQLITE_ROW);
+    const int64_t page = sqlite3_column_int64(q, 0);
+    sqlite3_finalize(q);
+    sqlite3_close(db);
+    {
+      std::fstream out(file, std::ios::in | std::ios::out | std::ios::binary);
+      out.seekp((page - 1) * 4096 + 8);
+      out << std::string(4000, '\xA5');
+    }
+    f.form->create();
+    f.form->buildAllPages();
+    const auto* store = f.form->progress().store();
+    QCOMPARE(store->opened(), progress::Opened::Existing);
+    QApplication::processEvents();
+    QCOMPARE(store->opened(), progress::Opened::MovedAside);
+    QCOMPARE(f.platform.messages().size(), size_t(1));
+    QVERIFY(f.platform.messages()[0].find(store->movedTo().string()) != std::string::npos);
+    // What could be read is kept: the place to continue from.
+    auto* button = f.find<QPushButton>("continueButton");
+    QVERIFY(button->isEnabled());
+    QCOMPARE(button->toolTip(), u("Leciono 03, paĝo 4"));
   }
 
   void withoutProgressTheControlsStayDisabled() {

@@ -64,7 +64,7 @@ struct ReviewFixture {
     writeFile("leciono.txt", course(kLessons));
     writeFile("ekzerco.txt", course(kExercises));
     f.matchSums();
-    auto services = platform::chosenServices();
+    auto services = progress::chosenServices();
     services->now = [this] { return clock; };
     f.form = std::make_unique<app::MainWindow>(f.platform, services, &f.speech);
     f.form->create();
@@ -112,9 +112,11 @@ class ReviewWindowTest : public QObject {
       r.answer(i != 1);  // "kato" missed
       QVERIFY(!(i != 1 ? r.quiz->rightSign : r.quiz->wrongSign)->isHidden());
     }
-    QCOMPARE(r.quiz->roundCount->text(), QString("7"));  // the same score line
-    QCOMPARE(r.quiz->rightCount->text(), QString("6"));
-    QVERIFY(r.quiz->scoreSentence() != score);
+    // Review answers leave the score line to "Nova Demando" and count apart.
+    QCOMPARE(r.quiz->roundCount->text(), QString("000"));
+    QCOMPARE(r.quiz->rightCount->text(), QString("000"));
+    QCOMPARE(r.quiz->scoreSentence(), score);
+    QCOMPARE(r.quiz->reviewScore->text(), u("Ripeto: 6 el 7 ĝustaj"));
     // The missed word comes back the same day, and also under "Ripetu miajn erarojn".
     QCOMPARE(r.dueText(), QString("Ripeto (1)"));
     QVERIFY(r.quiz->reviewButton->isEnabled());

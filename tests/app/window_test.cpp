@@ -139,6 +139,10 @@ class WindowTest : public QObject {
     QTRY_COMPARE(form.info->aboutText->focusPolicy(), Qt::StrongFocus);
     for (QLabel* text : {form.info->aboutText, form.info->fontNotice}) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      // The progress button and the window's size are drawn between the two.
+      while (QApplication::focusWidget() == form.info->progressButton ||
+             QApplication::focusWidget() == form.info->windowScaleBox)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       QCOMPARE(QApplication::focusWidget(), text);
       QVERIFY(!text->hasSelectedText());
       QTest::keyClick(text, Qt::Key_A, Qt::ControlModifier);

@@ -62,10 +62,10 @@ QPoint pointOf(QLineEdit* field, const char* word) {
           field->height() / 2};
 }
 
-// A dictionary with one long translation and a head of many lines.
+// A dictionary with a word of two readings, one long translation and a head of many lines.
 void writeLongDictionary() {
   std::vector<std::string> lines = {
-      "hundo % (s.) # cão, cachorro",
+      "helpo % (s.) # ajuda", "helpon % (interj.) # socorro!", "hundo % (s.) # cão, cachorro",
       "longa % (adj.) # longo, comprido, extenso, demorado, que dura muito tempo, que se estende "
       "por uma grande distância, que não acaba nunca"};
   for (int i = 0; i < 30; ++i) lines.push_back("multa % (adj.) # muito, numeroso");
@@ -78,6 +78,13 @@ lookup::LookupPopup* popupOf(WindowFixture& f) {
 
 void doubleClick(QPlainTextEdit* view, const char* word) {
   QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, pointOf(view, word));
+}
+
+// Shows kLessonPage and double-clicks `word` there; whether the pop-up opened.
+bool openOnLessonWord(WindowFixture& f, const char* word) {
+  showLessonPage(f);
+  doubleClick(f.form->lessons()->lessonView, word);
+  return QTest::qWaitFor([&f] { return f.form->wordLookupHooks()->popup()->isVisible(); });
 }
 
 // What the "Vortaro" tab shows, everything a search can change.
@@ -298,6 +305,14 @@ class LookupWindowTest : public QObject {
     QVERIFY(fits());
     const QTextBlock translation = popup->entryView->document()->findBlockByNumber(1);
     QVERIFY(translation.layout()->lineCount() > 1);
+    // Two readings, each with how it is made, apart from the entries in colour.
+    popup->showResult(words.lookUp("helpon"), word);
+    QCOMPARE(popup->entryView->lines(),
+             (std::vector<std::string>{"helpo + -n", "helpo", c8("»»» (s.) ajuda"), "helpon",
+                                       c8("»»» (interj.) socorro!")}));
+    QVERIFY(popup->entryView->lineColor(0) != popup->entryView->lineColor(1));
+    QCOMPARE(popup->entryView->lineColor(1), popup->entryView->lineColor(4));
+    QVERIFY(fits());
     // Thirty entries: the box stops growing and they scroll.
     popup->showResult(words.lookUp("multa"), word);
     QVERIFY(popup->height() < 400);
@@ -332,10 +347,8 @@ class LookupWindowTest : public QObject {
 
   void aClickOnATabClosesThePopupAndSwitchesTheTab() {
     WindowFixture f;
-    showLessonPage(f);
+    QVERIFY(openOnLessonWord(f, "hundojn"));
     auto* popup = popupOf(f);
-    doubleClick(f.form->lessons()->lessonView, "hundojn");
-    QTRY_VERIFY(popup->isVisible());
     QTabBar* bar = f.form->tabs->tabBar();
     const QPoint tab = bar->mapTo(f.form.get(), bar->tabRect(4).center());
     QTest::mouseClick(f.form->windowHandle(), Qt::LeftButton, {}, tab);
@@ -345,10 +358,8 @@ class LookupWindowTest : public QObject {
 
   void aScreenReaderHearsTheEntry() {
     WindowFixture f;
-    showLessonPage(f);
+    QVERIFY(openOnLessonWord(f, "hundojn"));
     auto* popup = popupOf(f);
-    doubleClick(f.form->lessons()->lessonView, "hundojn");
-    QTRY_VERIFY(popup->isVisible());
     const controls::Announcer* notice = controls::announcerOf(f.form.get());
     QVERIFY(notice);
     QCOMPARE(notice->message(), popup->announcement());
@@ -406,14 +417,33 @@ class LookupWindowTest : public QObject {
   }
 
   void wordAroundAPosition() {
-    const QString line = u("  Ĉu vi iris? —hundojn,ŝi l'amo");
+    const QString line = u("  Ĉu vi iris? —hundojn,ŝi l'amo dudek-unua -");
     const struct {
       int at;
       const char* word;
-    } rows[] = {{0, ""},         {1, ""},      {2, "Ĉu"},   {4, "Ĉu"},  {7, "vi"},
-                {8, "iris"},     {12, "iris"}, {13, ""},    {14, ""},   {15, "hundojn"},
-                {22, "hundojn"}, {23, "ŝi"},   {25, "ŝi"},  {26, "l'"}, {-1, ""},
-                {27, "l'"},      {28, "amo"},  {31, "amo"}, {32, ""}};
+    } rows[] = {{0, ""},
+                {1, ""},
+                {2, "Ĉu"},
+                {4, "Ĉu"},
+                {7, "vi"},
+                {8, "iris"},
+                {12, "iris"},
+                {13, ""},
+                {14, ""},
+                {15, "hundojn"},
+                {22, "hundojn"},
+                {23, "ŝi"},
+                {25, "ŝi"},
+                {26, "l'"},
+                {-1, ""},
+                {27, "l'"},
+                {28, "amo"},
+                {31, "amo"},
+                {32, "dudek-unua"},
+                {37, "dudek-unua"},
+                {42, "dudek-unua"},
+                {43, ""},
+                {44, ""}};
     for (const auto& r : rows) QCOMPARE(lookup::wordAround(line, r.at), u(r.word));
   }
 };

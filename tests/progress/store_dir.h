@@ -2,10 +2,12 @@
 // A temporary home for one store, with a clock the test sets and a dictionary to draw from.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,10 +24,10 @@ namespace fs = std::filesystem;
 
 class StoreDir {
  public:
-  StoreDir() {
+  explicit StoreDir(const std::string& folder = "tavoko") {
     std::string pattern = (fs::temp_directory_path() / "tavoko-store-XXXXXX").string();
     root_ = mkdtemp(pattern.data());
-    dir_ = root_ / "tavoko";
+    dir_ = root_ / folder;
   }
   ~StoreDir() {
     std::error_code ec;
@@ -130,5 +132,37 @@ inline void storeOfVersion(const fs::path& file, int64_t version) {
 inline void writeDictionary(const fs::path& p, const std::vector<std::string>& lines) {
   writeBytes(p, testing_support::crlf(lines));
 }
+
+// Runs `scenario` where the file system's permissions hold: as root, in a child that has
+// given up root (root may write anywhere). Returns what the scenario found wrong.
+inline std::string withoutRoot(StoreDir& d, const std::function<std::string()>& scenario) {
+  if (geteuid() != 0) return scenario();
+  int fds[2];
+  if (pipe(fds) != 0) return "no pipe";
+  const uid_t nobody = 65534;
+  for (const auto& e : fs::recursive_directory_iterator(d.root()))
+    if (chown(e.path().c_str(), nobody, nobody) != 0) return "chown failed";
+  if (chown(d.root().c_str(), nobody, nobody) != 0) return "chown failed";
+  const pid_t child = fork();
+  if (child == 0) {
+    close(fds[0]);
+    std::string found = setgid(nobody) == 0 && setuid(nobody) == 0 ? scenario() : "setuid";
+    found += '\n';
+    if (write(fds[1], found.data(), found.size()) < 0) _exit(2);
+    _exit(0);
+  }
+  close(fds[1]);
+  std::string found;
+  char buf[256];
+  for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) found.append(buf, size_t(n));
+  close(fds[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (!WIFEXITED(status)) return "the scenario crashed";
+  return found.empty() ? "no report" : found.substr(0, found.size() - 1);
+}
+
+#define CHECK_THAT(cond) \
+  if (!(cond)) return std::string("failed: ") + #cond
 
 }  // namespace progress_testing

@@ -205,6 +205,30 @@ TEST(StoreOnDisk, KeepsWhatItCanAndTellsOnce) {
   }
 }
 
+TEST(StoreOnDisk, AStoreMovedAsideWhileAnotherWindowHasItTakesItsLogAlong) {
+  StoreDir d;
+  aLearnersStore(d);
+  sqlite3* other = nullptr;  // a newer program's window, still open: its log stays
+  ASSERT_EQ(sqlite3_open(d.file().c_str(), &other), SQLITE_OK);
+  const std::string newer = std::to_string(progress::schemaVersion() + 1);
+  ASSERT_EQ(
+      sqlite3_exec(other, ("PRAGMA user_version = " + newer).c_str(), nullptr, nullptr, nullptr),
+      SQLITE_OK);
+  ProgressStore s(d.services());
+  EXPECT_EQ(s.opened(), Opened::MovedAside);
+  EXPECT_EQ(s.takeNotice(), progress::newerNotice(s.movedTo().string()));
+  startsEmpty(s);
+  EXPECT_EQ(queryText(s.connection(), "PRAGMA user_version"),
+            std::to_string(progress::schemaVersion()));
+  EXPECT_TRUE(fs::exists(s.movedTo().string() + "-wal"));
+  sqlite3_close(other);
+  sqlite3* moved = nullptr;
+  sqlite3_open(s.movedTo().c_str(), &moved);
+  EXPECT_EQ(queryText(moved, "PRAGMA user_version"), newer);
+  EXPECT_EQ(queryText(moved, "SELECT lesson || '/' || page FROM position"), "4/7");
+  sqlite3_close(moved);
+}
+
 TEST(StoreOnDisk, AMovedFileNeverOverwritesAnEarlierOne) {
   StoreDir d;
   std::set<fs::path> moved;

@@ -86,6 +86,12 @@ class ReadingCheck {
     findLetterAndNarrator();
     findSpeakers();
     for (size_t i = 0; i < reading_.lines.size(); ++i) line(i);
+    // "Via paĉjo," above the signature of a letter to Marko: the writer is his father.
+    for (const auto& l : reading_.lines) {
+      const auto t = tokens(l);
+      if (t.size() == 2 && t[0].word == "Via" && !relationOf(t[1].word).empty())
+        state(narrator_, relationOf(t[1].word), addressee_, l);
+    }
   }
 
   std::vector<std::string> problems;
@@ -205,17 +211,13 @@ class ReadingCheck {
           for (size_t k = 2; k <= 3 && i + k < t.size(); ++k) {
             const std::string noun = nounBase(at(k));
             const auto* m = cast_.find(p);
-            if (kChildNouns.count(noun) && m->age >= 18)
-              problems.push_back("\"" + text::toUtf8(text) + "\": " + text::toUtf8(p) + " is " +
-                                 std::to_string(m->age) + " in the cast");
-            if (kAdultNouns.count(noun) && m->age < 18)
+            if ((kChildNouns.count(noun) && m->age >= 18) ||
+                (kAdultNouns.count(noun) && m->age < 18))
               problems.push_back("\"" + text::toUtf8(text) + "\": " + text::toUtf8(p) + " is " +
                                  std::to_string(m->age) + " in the cast");
           }
         // "Luko loĝas en Curitiba"
-        size_t v = 1;
-        while (lowAt(v) == "nun" || lowAt(v) == u("ankaŭ") || lowAt(v) == u("ankoraŭ")) ++v;
-        if (lowAt(v) == u("loĝas") && lowAt(v + 1) == "en") home(p, at(v + 2), text);
+        home(p, livesIn(t, i), text);
       }
       // "la edzo de Rosa estas Karlo"
       if (lower(w) == "la" && !relationOf(at(1)).empty() && lowAt(2) == "de" &&
@@ -246,12 +248,7 @@ class ReadingCheck {
           state(person(at(r + 1)), relationOf(at(r)), subject, text);
       }
       // "Mi nun loĝas en Curitiba"
-      if (w == "Mi" || w == "mi") {
-        size_t v = 1;
-        while (lowAt(v) == "nun" || lowAt(v) == u("ankaŭ") || lowAt(v) == u("ankoraŭ")) ++v;
-        if (lowAt(v) == u("loĝas") && lowAt(v + 1) == "en" && !speaker.empty())
-          home(speaker, at(v + 2), text);
-      }
+      if ((w == "Mi" || w == "mi") && !speaker.empty()) home(speaker, livesIn(t, i), text);
       if (!p.empty()) lastNamed_ = p;
     }
   }
@@ -267,8 +264,18 @@ class ReadingCheck {
     return {};
   }
 
+  // The place after "<who> (nun, ankaŭ, ankoraŭ) loĝas en", or empty.
+  static std::string livesIn(const std::vector<Token>& t, size_t who) {
+    size_t v = who + 1;
+    auto low = [&t](size_t k) { return k < t.size() ? lower(t[k].word) : std::string(); };
+    while (low(v) == "nun" || low(v) == u("ankaŭ") || low(v) == u("ankoraŭ")) ++v;
+    return low(v) == u("loĝas") && low(v + 1) == "en" && v + 2 < t.size() ? t[v + 2].word
+                                                                          : std::string();
+  }
+
   // A home is checked where it is one of the cast's homes: "en urbeto" is no claim on one.
   void home(const std::string& who, const std::string& place, const std::string& text) {
+    if (place.empty()) return;
     bool castHome = false;
     for (const auto& m : cast_.people) castHome = castHome || m.home == place;
     if (!castHome) return;
@@ -350,6 +357,28 @@ TEST(ShippedCast, EveryReadingAgreesWithTheCast) {
   EXPECT_GE(statements, 15u) << "the check found only " << statements << " relations";
 }
 
+// The examples of the lesson pages are sentences about the same people: each one, on its
+// own, keeps to the cast too ("Paŭlo estas la patro de Ana").
+TEST(ShippedCast, EveryLessonExampleAgreesWithTheCast) {
+  const Cast cast = shipped::readCast();
+  ASSERT_GE(cast.people.size(), 10u) << "no cast in course/README.md";
+  const std::string dash = text::fromUtf8(" — ");
+  const auto lessonLines = text::readAllLines(shipped::kData + "/" + lessons::kLessonFileName);
+  std::vector<std::string> problems;
+  for (int l = 1; l <= 12; ++l)
+    for (int p = 0; p <= 10; ++p) {
+      const std::string key = shipped::lessonKey(l, p);
+      const auto page = lessons::scanLessonPage(lessonLines, key);
+      if (shipped::isReadingPage(page)) continue;
+      for (const auto& line : page.textLines) {
+        const size_t at = line.find(dash);
+        if (!line.starts_with("  ") || at == std::string::npos) continue;
+        check(cast, Reading{key + " example", {line.substr(0, at)}}, problems);
+      }
+    }
+  for (const auto& p : problems) ADD_FAILURE() << p;
+}
+
 // The check itself, on small readings: each kind of statement it reads, and a contradiction
 // of each kind found.
 TEST(ShippedCast, TheCheckFindsEachKindOfContradiction) {
@@ -371,6 +400,8 @@ TEST(ShippedCast, TheCheckFindsEachKindOfContradiction) {
       {{"Kara Eva,", "Mi nun loĝas en Curitiba.", "Ana"}, false},
       {{"  Paŭlo estas knabo."}, false},
       {{"  Marko renkontis Zorobabelon."}, false},
+      {{"Kara Marko,", "Via paĉjo,", "Paŭlo"}, true},
+      {{"Kara Marko,", "Via frato,", "Paŭlo"}, false},
   };
   for (const auto& c : cases) {
     Reading r{"test", {}};

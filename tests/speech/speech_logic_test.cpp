@@ -197,7 +197,8 @@ class Recorder {
   speech::WorkerEvents events() {
     return {[this](uint64_t t, int, const int16_t*, size_t count) { piece(t, count); },
             [this](uint64_t t) { note("finished", t); },
-            [this](uint64_t t, Missing m) { note("unavailable" + std::to_string(int(m)), t); }};
+            [this](uint64_t t, Missing m) { note("unavailable" + std::to_string(int(m)), t); },
+            {}};
   }
   void hold(uint64_t ticket) { holdTicket_ = ticket; }
   void waitHeld() {
