@@ -164,6 +164,12 @@ InfoPage::InfoPage(QWidget* parent) : QWidget(parent) {
   controls::setColors(clock, colors::kBlack, QColor(0, 230, 0));
   clock->setAccessibleName(QString::fromUtf8("Horloĝo"));
 
+  progressButton = controls::make<QPushButton>(panel2, "progressButton", QRect(424, 220, 110, 28));
+  progressButton->setText(QString::fromUtf8("Mia progreso"));
+  progressButton->setToolTip(
+      QString::fromUtf8("Montras kion vi jam legis, ekzercis kaj lernis (Ctrl+P)"));
+  progressButton->setAccessibleDescription(progressButton->toolTip());
+
   // Under the clock: the size of the whole window.
   auto* scaleLabel = controls::label(panel2, "windowScaleLabel", QRect(414, 253, 130, 26),
                                      "Grandeco de la fenestro", controls::font(FontFace::Window, 8),

@@ -1,6 +1,7 @@
 #pragma once
-// The "Informoj" tab: about text, font notice, emblem and clock.
+// The "Informoj" tab: about text, font notice, emblem, clock, and the way to the progress page.
 #include <QLabel>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QWidget>
 #include <string>
@@ -20,7 +21,8 @@ class InfoPage : public QWidget {
 
   QLabel* aboutText;
   QLabel* fontNotice;
-  QSpinBox* windowScaleBox;  // "Grandeco de la fenestro", in per cent
+  QPushButton* progressButton;  // "Mia progreso"
+  QSpinBox* windowScaleBox;     // "Grandeco de la fenestro", in per cent
 
  signals:
   // The learner chose another size in "Grandeco de la fenestro".

@@ -31,6 +31,7 @@ class WordLookupHooks;
 namespace app {
 
 class InfoPage;
+class ProgressPage;
 class WindowKeys;
 
 inline constexpr int kClientWidth = 557;
@@ -58,6 +59,8 @@ class MainWindow : public QWidget {
 
   ModuleState& state() { return state_; }
   ProgressView& progress() { return progress_; }
+  // "Mia progreso", from its button on "Informoj" or Ctrl+P.
+  ProgressPage& progressPage() { return *progressPage_; }
   platform::EventBoundary& boundary() { return boundary_; }
 
   // The pages behind the first tab are built when first needed (shown, or asked for
@@ -110,6 +113,7 @@ class MainWindow : public QWidget {
   ModuleState state_;
   StartUp startUp_;
   ProgressView progress_;
+  ProgressPage* progressPage_;
   bool created_ = false;
   lessons::LessonsPage* lessons_ = nullptr;
   exercises::ExercisesPage* exercises_ = nullptr;
