@@ -1,5 +1,7 @@
 #include "info_page.h"
 
+#include <QSignalBlocker>
+
 #include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -162,6 +164,12 @@ InfoPage::InfoPage(QWidget* parent) : QWidget(parent) {
   controls::setColors(clock, colors::kBlack, QColor(0, 230, 0));
   clock->setAccessibleName(QString::fromUtf8("Horloĝo"));
 
+  progressButton = controls::make<QPushButton>(panel2, "progressButton", QRect(424, 220, 110, 28));
+  progressButton->setText(QString::fromUtf8("Mia progreso"));
+  progressButton->setToolTip(
+      QString::fromUtf8("Montras kion vi jam legis, ekzercis kaj lernis (Ctrl+P)"));
+  progressButton->setAccessibleDescription(progressButton->toolTip());
+
   // Under the clock: the size of the whole window.
   auto* scaleLabel = controls::label(panel2, "windowScaleLabel", QRect(414, 253, 130, 26),
                                      "Grandeco de la fenestro", controls::font(FontFace::Window, 8),
@@ -178,12 +186,18 @@ InfoPage::InfoPage(QWidget* parent) : QWidget(parent) {
       "rekomenciĝas en la sama loko."));
   windowScaleBox->setAccessibleDescription(windowScaleBox->toolTip());
   scaleLabel->setBuddy(windowScaleBox);
+  connect(windowScaleBox, &QSpinBox::valueChanged, this, &InfoPage::scaleChosen);
 
   fontNotice =
       centredText(panel2, "Memo2", QRect(8, 302, 533, 82), fontNoticeLines(), colors::kNavy);
   fontNotice->setFrameShape(QFrame::StyledPanel);
   fontNotice->setMargin(4);
   controls::setColors(fontNotice, colors::kWhite, colors::kNavy);
+}
+
+void InfoPage::showScale(int percent) {
+  const QSignalBlocker quiet(windowScaleBox);
+  windowScaleBox->setValue(percent);
 }
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #pragma once
-// The "Informoj" tab: about text, font notice, emblem and clock.
+// The "Informoj" tab: about text, font notice, emblem, clock, and the way to the progress page.
 #include <QLabel>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QWidget>
 #include <string>
@@ -9,11 +10,23 @@
 namespace app {
 
 class InfoPage : public QWidget {
+  Q_OBJECT
+
  public:
   explicit InfoPage(QWidget* parent);
+  // The window's size in per cent, shown without announcing it.
+  void showScale(int percent);
+  // The texts that follow the window's text-size keys.
+  std::vector<QWidget*> textViews() const { return {aboutText, fontNotice}; }
+
   QLabel* aboutText;
   QLabel* fontNotice;
-  QSpinBox* windowScaleBox;  // "Grandeco de la fenestro", in per cent
+  QPushButton* progressButton;  // "Mia progreso"
+  QSpinBox* windowScaleBox;     // "Grandeco de la fenestro", in per cent
+
+ signals:
+  // The learner chose another size in "Grandeco de la fenestro".
+  void scaleChosen(int percent);
 };
 
 // The about text, line by line, and the font notice (course text).

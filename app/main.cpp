@@ -5,7 +5,8 @@
 
 #include "command_line.h"
 #include "platform/qt_platform.h"
-#include "platform/system_services.h"
+#include "platform/system.h"
+#include "progress/store_services.h"
 #include "run.h"
 #include "shipped_sums.h"
 #include "speech/program_speech.h"
@@ -23,8 +24,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   // Qt's scale factor is read as the application object is made.
-  const std::filesystem::path scaleFile = app::scaleFile(
-      platform::progressDirectory(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")));
+  const std::filesystem::path scaleFile = app::scaleFile(platform::userProgressDirectory());
   const app::ScaleSetting saved = app::applySavedScale(scaleFile);
   // The toolkit sees only the program's name.
   int qtArgc = 1;
@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
   platform::QtPlatform platform(app::shippedSums());
   speech::ProgramSpeech speech;
   const std::vector<std::string> arguments(argv + 1, argv + argc);
-  return app::run(application, platform, platform::chosenServices(line.withoutProgress), &speech,
+  return app::run(application, platform, progress::chosenServices(line.withoutProgress), &speech,
                   [&](app::MainWindow& form) {
                     new app::WindowScale(form, scaleFile, [&] { app::restartProgram(arguments); });
                     if (saved.place) {

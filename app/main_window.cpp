@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include <QEvent>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "app_icon.h"
@@ -19,6 +20,7 @@
 #include "lookup/word_hooks.h"
 #include "lookup/word_lookup.h"
 #include "platform/qt_text.h"
+#include "progress_page.h"
 #include "quiz/quiz_page.h"
 #include "text/key_filter.h"
 #include "typing/typing_page.h"
@@ -67,7 +69,14 @@ MainWindow::MainWindow(platform::Platform& platform,
   }
   tabs->setCurrentIndex(0);
   keys = new WindowKeys(this, tabs, boundary_);
-  keys->preparePage(info, {info->aboutText, info->fontNotice});
+  keys->preparePage(info, info->textViews());
+  progressPage_ = new ProgressPage(platform, progress_, this);
+  auto* progressKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this);
+  progressKey->setContext(Qt::WindowShortcut);
+  platform::connectHandler(info->progressButton, &QPushButton::clicked, boundary_,
+                           [this] { progressPage_->open(); });
+  platform::connectHandler(progressKey, &QShortcut::activated, boundary_,
+                           [this] { progressPage_->open(); });
   // The page is built before the handler runs, whatever the handler does.
   platform::connectHandler(tabs, &QTabWidget::currentChanged, boundary_,
                            [this](int index) { buildPage(index); });
@@ -154,7 +163,7 @@ void MainWindow::buildPage(int tab) {
       break;
     case kQuiz:
       page = quiz_ = new quiz::QuizPage(sheet, boundary_, state_.quiz, platform_.randomSeed());
-      quiz_->reviewControls->writtenField->setOnKeyPress(keyPress);
+      quiz_->setOnKeyPress(keyPress);
       break;
     case kTyping:
       page = typing_ = new typing::TypingPage(sheet, boundary_, keyPress);

@@ -18,7 +18,7 @@
 #include "module_state.h"
 #include "platform/event_boundary.h"
 #include "platform/platform.h"
-#include "platform/system_services.h"
+#include "progress/store_services.h"
 #include "quiz/quiz_page.h"
 #include "speech/pronunciation.h"
 #include "typing/typing_page.h"
@@ -31,6 +31,7 @@ class WordLookupHooks;
 namespace app {
 
 class InfoPage;
+class ProgressPage;
 class WindowKeys;
 
 inline constexpr int kClientWidth = 557;
@@ -42,7 +43,7 @@ class MainWindow : public QWidget {
   // Without progress services the run neither reads nor writes the learner's progress;
   // without a speech service the window offers nothing to listen to.
   explicit MainWindow(platform::Platform& platform,
-                      std::optional<progress::StoreServices> progress = platform::chosenServices(),
+                      std::optional<progress::StoreServices> progress = progress::chosenServices(),
                       speech::SpeechService* speech = nullptr);
   ~MainWindow() override;
 
@@ -58,6 +59,8 @@ class MainWindow : public QWidget {
 
   ModuleState& state() { return state_; }
   ProgressView& progress() { return progress_; }
+  // "Mia progreso", from its button on "Informoj" or Ctrl+P.
+  ProgressPage& progressPage() { return *progressPage_; }
   platform::EventBoundary& boundary() { return boundary_; }
 
   // The pages behind the first tab are built when first needed (shown, or asked for
@@ -110,6 +113,7 @@ class MainWindow : public QWidget {
   ModuleState state_;
   StartUp startUp_;
   ProgressView progress_;
+  ProgressPage* progressPage_;
   bool created_ = false;
   lessons::LessonsPage* lessons_ = nullptr;
   exercises::ExercisesPage* exercises_ = nullptr;

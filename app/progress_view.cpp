@@ -1,5 +1,7 @@
 #include "progress_view.h"
 
+#include <QDateTime>
+
 #include <QTimer>
 #include <cctype>
 #include <utility>
@@ -10,6 +12,7 @@
 #include "progress/drill_grades.h"
 #include "progress/mistakes.h"
 #include "progress/review_store.h"
+#include "progress/store_overview.h"
 #include "quiz/quiz_page.h"
 #include "quiz/review_draw.h"
 
@@ -114,7 +117,10 @@ void ProgressView::onContinue() {
 }
 
 void ProgressView::showLessonMarks() {
-  if (lessons_ && store_) lessons_->showLessonsDone(store_->lessonsDone());
+  if (!lessons_ || !store_) return;
+  std::vector<int> seen;
+  for (const auto& lesson : progress::lessonCounts(*store_)) seen.push_back(lesson.pagesRead);
+  lessons_->showLessonProgress(seen);
 }
 
 void ProgressView::attachExercises(exercises::ExercisesPage* page) {
@@ -192,6 +198,18 @@ void ProgressView::showSetMarks() {
     }
   }
   exercises_->showSetMarks(shown);
+}
+
+void ProgressView::showAll() {
+  showContinue();
+  showLessonMarks();
+  showSetMarks();
+  if (review_) review_->refresh();
+  showReview();
+}
+
+int64_t ProgressView::now() const {
+  return clock_ ? clock_() : QDateTime::currentSecsSinceEpoch();
 }
 
 void ProgressView::attachQuiz(quiz::QuizPage* page) {

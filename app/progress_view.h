@@ -45,6 +45,11 @@ class ProgressView {
   progress::ProgressStore* store();
   // The spaced review on the quiz tab, once that tab exists.
   ReviewView* review() { return review_.get(); }
+  // The store's time, seconds since 1970: the system clock unless the services give one.
+  int64_t now() const;
+  // Every mark and button shown anew, after the whole store changed under them (a new
+  // start, or a copy taken back).
+  void showAll();
 
  private:
   // The word the round shown asks, as the dictionary holds it.

@@ -217,8 +217,7 @@ void ReviewView::onWrittenAnswer(const std::string& written) {
   quiz_->reviewControls->showVerdict(verdictOf(answer), asking_->key.word);
   record(answer);
   // The next card is a key press away, as the die is after a choice of five.
-  QPushButton* next = quiz_->reviewControls->dueButton;
-  (next->isEnabled() ? static_cast<QWidget*>(next) : quiz_->die)->setFocus();
+  quiz_->focusNext();
 }
 
 void ReviewView::record(Answer answer) {

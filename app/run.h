@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "platform/platform.h"
-#include "platform/system_services.h"
+#include "progress/store_services.h"
 #include "speech/speech_service.h"
 
 namespace app {
@@ -20,7 +20,7 @@ void setUpApplication();
 // `prepare` runs once the create handler has, before the window shows.
 class MainWindow;
 int run(QApplication& application, platform::Platform& platform,
-        std::optional<progress::StoreServices> progress = platform::chosenServices(),
+        std::optional<progress::StoreServices> progress = progress::chosenServices(),
         speech::SpeechService* speech = nullptr,
         const std::function<void(MainWindow&)>& prepare = {});
 

@@ -95,16 +95,14 @@ WindowScale::WindowScale(MainWindow& window, std::filesystem::path file,
       file_(std::move(file)),
       restart_(std::move(restart)),
       percent_(readScale(file_).percent) {
-  QSpinBox* box = window_.info->windowScaleBox;
-  {
-    const QSignalBlocker quiet(box);
-    box->setValue(percent_);
-  }
-  connect(box, &QSpinBox::valueChanged, this, [this](int value) { setPercent(value); });
+  window_.info->showScale(percent_);
+  platform::connectHandler(window_.info, &InfoPage::scaleChosen, window_.boundary(),
+                           [this](int value) { setPercent(value); });
   auto bind = [this](QKeyCombination keys, int steps) {
     auto* s = new QShortcut(QKeySequence(keys), &window_);
     s->setContext(Qt::WindowShortcut);
-    connect(s, &QShortcut::activated, this, [this, steps] { step(steps); });
+    platform::connectHandler(s, &QShortcut::activated, window_.boundary(),
+                             [this, steps] { step(steps); });
   };
   // "-" shifted is "_" on many keyboards.
   bind(Qt::CTRL | Qt::SHIFT | Qt::Key_Plus, 1);
@@ -114,21 +112,14 @@ WindowScale::WindowScale(MainWindow& window, std::filesystem::path file,
 
 void WindowScale::setPercent(int percent) {
   percent = clampScale(percent);
-  if (percent == percent_) {
-    const QSignalBlocker quiet(window_.info->windowScaleBox);
-    window_.info->windowScaleBox->setValue(percent_);
-    return;
-  }
+  window_.info->showScale(percent);
+  if (percent == percent_) return;
   percent_ = percent;
-  {
-    const QSignalBlocker quiet(window_.info->windowScaleBox);
-    window_.info->windowScaleBox->setValue(percent_);
-  }
   WindowPlace place;
   place.tab = window_.tabs->currentIndex();
   if (window_.pageBuilt(1)) {
-    place.lesson = std::max(window_.lessons()->lessonSelector->itemIndex(), 0);
-    place.page = window_.lessons()->pageSelector->value();
+    place.lesson = std::max(window_.lessons()->chosenLesson(), 0);
+    place.page = window_.lessons()->shownPage();
   }
   // Only a size that is kept is worth starting again for.
   if (writeScale(file_, {percent_, place}) && restart_) restart_();

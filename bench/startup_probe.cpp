@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
   app::setUpApplication();
   platform::QtPlatform platform(app::shippedSums());
   speech::ProgramSpeech speech(TAVOKO_SPEECH_MODULE_DIR);  // as the program has it
-  app::MainWindow form(platform, platform::chosenServices(), &speech);
+  app::MainWindow form(platform, progress::chosenServices(), &speech);
   form.create();
   form.show();
   QApplication::processEvents();

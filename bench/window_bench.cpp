@@ -9,6 +9,7 @@
 
 #include "../tests/support/fake_platform.h"
 #include "app/main_window.h"
+#include "app/progress_page.h"
 #include "app/run.h"
 #include "app/shipped_sums.h"
 #include "bench_data.h"
@@ -88,6 +89,28 @@ void BM_Window_QuizRound(benchmark::State& state) {
   for (auto _ : state) timed(state, [&] { page->newQuestionButton->click(); });
 }
 
+// "Mia progreso" from Ctrl+P to the page shown with every figure read (the module loaded
+// once before the timing: the first opening also waits for the chart library to load).
+void BM_Window_ProgressPage(benchmark::State& state) {
+  Window w(1);
+  auto& page = w.form->progressPage();
+  page.setModuleDir(TAVOKO_PROGRESS_MODULE_DIR);
+  const auto t0 = std::chrono::steady_clock::now();
+  page.open();
+  while (!page.window()) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+  QApplication::processEvents();
+  state.counters["first_open_ms"] =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+  for (auto _ : state) {
+    page.window()->close();
+    QApplication::processEvents();
+    timed(state, [&] {
+      page.open();
+      QApplication::processEvents();  // the first paint
+    });
+  }
+}
+
 // Click-to-handler times on the shipped data and on ten times its size.
 void bothScales(benchmark::internal::Benchmark* b) {
   b->Arg(1)->Arg(10)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -99,6 +122,13 @@ BENCHMARK(BM_Window_LessonChangeTwoPages)->Apply(bothScales);
 BENCHMARK(BM_Window_EsperantoSearch101)->Apply(bothScales);
 BENCHMARK(BM_Window_QuizRound)->Apply(bothScales);
 BENCHMARK(BM_Window_ReviewRound)->Apply(bothScales);
+BENCHMARK(BM_Window_ProgressPage)->UseManualTime()->Unit(benchmark::kMillisecond);
+void BM_Window_ProgressFigures(benchmark::State& state) {
+  Window w(1);
+  auto& page = w.form->progressPage();
+  for (auto _ : state) timed(state, [&] { benchmark::DoNotOptimize(page.figures()); });
+}
+BENCHMARK(BM_Window_ProgressFigures)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   // The handlers run with the store on: a learner's store of 10,000 words.

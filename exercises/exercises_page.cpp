@@ -116,7 +116,9 @@ int ExercisesPage::shownLesson() const {
 }
 
 void ExercisesPage::showSetMarks(const std::vector<SetMark>& marks) {
-  // The ten numbers stand too close for a picture: the mark is the number's colour.
+  // The ten numbers stand too close for a picture: the mark is the number's colour, and
+  // for those who cannot tell the colours apart, a line under it (opened) or lines under
+  // and over it (done).
   const QColor plain = setSelector->palette().color(QPalette::WindowText);
   for (int i = 0; i < setSelector->count(); ++i) {
     const SetMark m =
@@ -129,7 +131,17 @@ void ExercisesPage::showSetMarks(const std::vector<SetMark>& marks) {
                                      : opened ? QColor(255, 255, 255)
                                               : plain);
     b->setPalette(p);
+    QFont f = b->font();
+    f.setUnderline(done || opened);
+    f.setOverline(done);
+    b->setFont(f);
     b->setAccessibleDescription(done ? "farita" : opened ? "malfermita" : "");
+    // Unmarked numbers keep the group's hint.
+    b->setToolTip(done     ? QString::fromUtf8("Finita ekzercaro: ĉiuj respondoj viditaj "
+                                                   "(verda numero inter du strekoj)")
+                  : opened ? QString::fromUtf8("Malfermita ekzercaro (blanka kaj substrekita "
+                                               "numero)")
+                           : QString());
   }
 }
 

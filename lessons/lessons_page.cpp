@@ -1,11 +1,14 @@
 #include "lessons_page.h"
 
-#include "controls/announcer.h"
+#include <algorithm>
 
+#include <QAbstractItemView>
 #include <QPainter>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
 
+#include "controls/announcer.h"
 #include "controls/widgets.h"
 #include "lesson_file.h"
 #include "lesson_keys.h"
@@ -39,6 +42,24 @@ QIcon tickIcon() {
   p.drawPolyline(QPolygonF({QPointF(2, 6.5), QPointF(5, 9.5), QPointF(10, 2.5)}));
   return QIcon(pixmap);
 }
+
+// Draws "6/11" at the right of a partly read lesson's entry in the open list.
+class LessonProgressDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    QStyledItemDelegate::paint(painter, option, index);
+    const QVariant pages = index.data(kLessonPagesRole);
+    if (!pages.isValid()) return;
+    painter->save();
+    painter->setPen(option.palette.color(
+        option.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+    painter->drawText(option.rect.adjusted(0, 0, -4, 0), Qt::AlignRight | Qt::AlignVCenter,
+                      QString("%1/%2").arg(pages.toInt()).arg(kPagesPerLesson));
+    painter->restore();
+  }
+};
 
 }  // namespace
 
@@ -127,12 +148,28 @@ void LessonsPage::goTo(int lesson, int page) {
   pageSelector->setValue(page);
 }
 
-void LessonsPage::showLessonsDone(const std::vector<bool>& done) {
-  if (doneIcon_.isNull()) doneIcon_ = tickIcon();
-  for (int lesson = 1; lesson <= static_cast<int>(done.size()); ++lesson) {
-    const bool mark = done[static_cast<size_t>(lesson - 1)];
-    lessonSelector->setItemIcon(lesson, mark ? doneIcon_ : QIcon());
-    lessonSelector->setItemData(lesson, mark, kLessonDoneRole);
+void LessonsPage::showLessonProgress(const std::vector<int>& pagesSeen) {
+  if (doneIcon_.isNull()) {
+    doneIcon_ = tickIcon();
+    lessonSelector->view()->setItemDelegate(new LessonProgressDelegate(lessonSelector));
+  }
+  for (int lesson = 1; lesson <= static_cast<int>(pagesSeen.size()); ++lesson) {
+    const int seen = std::clamp(pagesSeen[static_cast<size_t>(lesson - 1)], 0, kPagesPerLesson);
+    const bool done = seen == kPagesPerLesson, partly = seen > 0 && !done;
+    lessonSelector->setItemIcon(lesson, done ? doneIcon_ : QIcon());
+    lessonSelector->setItemData(lesson, done, kLessonDoneRole);
+    lessonSelector->setItemData(lesson, partly ? QVariant(seen) : QVariant(), kLessonPagesRole);
+    const QString entry = lessonSelector->itemText(lesson);
+    const QString said = done     ? QString::fromUtf8("%1, finita").arg(entry)
+                         : partly ? QString::fromUtf8("%1, %2 el %3 paĝoj legitaj")
+                                        .arg(entry)
+                                        .arg(seen)
+                                        .arg(kPagesPerLesson)
+                                  : QString();
+    lessonSelector->setItemData(lesson, said.isEmpty() ? QVariant() : QVariant(said),
+                                Qt::AccessibleTextRole);
+    lessonSelector->setItemData(lesson, said.isEmpty() ? QVariant() : QVariant(said),
+                                Qt::ToolTipRole);
   }
 }
 

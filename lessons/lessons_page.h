@@ -19,8 +19,11 @@
 
 namespace lessons {
 
-// Item data of a lesson selector entry whose every page was seen (which also shows a tick).
+// Item data of a lesson selector entry whose every page was seen (which also shows a tick),
+// and of one partly read: how many of its pages were seen, shown as "6/11" in the list.
+inline constexpr int kPagesPerLesson = 11;
 inline constexpr int kLessonDoneRole = Qt::UserRole + 1;
+inline constexpr int kLessonPagesRole = Qt::UserRole + 2;
 
 class LessonsPage : public QWidget {
   Q_OBJECT
@@ -60,8 +63,13 @@ class LessonsPage : public QWidget {
   void chooseLesson(int lesson);
   // The lesson first, then the page, as the learner would go there.
   void goTo(int lesson, int page);
-  // The tick and the item data of each lesson (1-12) whose every page was seen.
-  void showLessonsDone(const std::vector<bool>& done);
+  // The entry of the lesson selector chosen (-1 for none), and the page number shown.
+  int chosenLesson() const { return lessonSelector->itemIndex(); }
+  int shownPage() const { return pageSelector->value(); }
+  // How far each lesson (1-12) was read, from its pages seen (of 11): a tick for a lesson
+  // whose every page was seen, "6/11" beside one partly read, and the same in words for
+  // screen readers.
+  void showLessonProgress(const std::vector<int>& pagesSeen);
   // "Daŭrigu": whether there is a page to go back to, and what the button says of it.
   void showContinue(bool possible, const QString& hint);
   controls::ReadingPlaces readingPlaces() const { return {{lessonView}, {}}; }

@@ -46,7 +46,11 @@ void lookUpText(lookup::WordLookup& words, const lookup::SpellingChecker* portug
     while (i < line.size()) {
       while (i < line.size() && !lookup::isLetter(static_cast<unsigned char>(line[i]))) ++i;
       const size_t from = i;
-      while (i < line.size() && lookup::isLetter(static_cast<unsigned char>(line[i]))) ++i;
+      // A hyphen between letters joins one word, as the look-up takes it ("dudek-unua").
+      while (i < line.size() && (lookup::isLetter(static_cast<unsigned char>(line[i])) ||
+                                 (line[i] == '-' && i > from && i + 1 < line.size() &&
+                                  lookup::isLetter(static_cast<unsigned char>(line[i + 1])))))
+        ++i;
       if (i == from) continue;
       if (i < line.size() && (line[i] == '\'' || line[i] == '\x92')) ++i;  // "l'", as selected
       const std::string word = line.substr(from, i - from);

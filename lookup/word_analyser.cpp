@@ -408,6 +408,10 @@ bool hasX(const std::string& folded) {
 std::vector<Reading> readingsOf(const std::string& folded, const Dictionary& d) {
   std::vector<Reading> readings = analyseFolded(folded, d);
   if (!readings.empty() || folded.find('-') == std::string::npos) return readings;
+  // "dudek-unua": a number written in parts is one number.
+  std::string whole = folded;
+  std::erase(whole, '-');
+  if (auto n = numeralWord(whole, d.isHead)) return {*n};
   // "Esperanto-Asocio": the parts one by one.
   size_t from = 0;
   while (from <= folded.size()) {

@@ -65,8 +65,13 @@ QString wordAround(const QString& text, int at, int* start) {
     --at;
   }
   int b = at, e = at + 1;
-  while (b > 0 && isWordChar(text.at(b - 1))) --b;
-  while (e < size && isWordChar(text.at(e))) ++e;
+  // A hyphen between letters joins one word: "dudek-unua", "Esperanto-Asocio".
+  const auto joined = [&text, size](int i) {
+    return i > 0 && i + 1 < size && text.at(i) == u'-' && isWordChar(text.at(i - 1)) &&
+           isWordChar(text.at(i + 1));
+  };
+  while (b > 0 && (isWordChar(text.at(b - 1)) || joined(b - 1))) --b;
+  while (e < size && (isWordChar(text.at(e)) || joined(e))) ++e;
   if (e < size && isApostrophe(text.at(e))) ++e;  // "l'": the elided article
   if (start) *start = b;
   return text.mid(b, e - b);

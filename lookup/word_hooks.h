@@ -23,8 +23,9 @@ namespace lookup {
 inline constexpr const char* kMenuEntry = "Serĉu en la vortaro";
 
 // The word of `text` around character `at`, as course text counts letters; empty when
-// neither the character at `at` nor the one before it is a letter. An apostrophe right
-// after the word belongs to it ("l'"). Returns its start.
+// neither the character at `at` nor the one before it is a letter. A hyphen between two
+// letters joins the word ("dudek-unua"), an apostrophe right after it belongs to it
+// ("l'"). Returns its start.
 QString wordAround(const QString& text, int at, int* start = nullptr);
 
 class WordLookupHooks : public QObject {

@@ -6,18 +6,12 @@
 #include <functional>
 #include <optional>
 
+#include "platform/system.h"
+
 namespace progress {
 
-// Which file a path names: the same identity is the same file, whatever its name now.
-struct FileIdentity {
-  uint64_t device = 0;
-  uint64_t inode = 0;
-  bool operator==(const FileIdentity&) const = default;
-};
-std::optional<FileIdentity> identityOf(const std::filesystem::path& path);
-
-// Moves `from` to `to` unless `to` exists (then errno EEXIST); 0 or the errno.
-int moveWithoutOverwrite(const std::filesystem::path& from, const std::filesystem::path& to);
+using platform::FileIdentity;
+using platform::identityOf;
 
 struct MovedAside {
   std::filesystem::path to;  // empty when nothing was moved

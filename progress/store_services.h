@@ -1,10 +1,10 @@
 #pragma once
 // What the operating system lends the progress store: where it lives, the time, and a
-// limit on how far its file may grow. The platform gives the system's; tests replace each
-// one.
+// limit on how far its file may grow. Tests replace each one.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 namespace progress {
 
@@ -22,5 +22,10 @@ struct StoreServices {
   // Seconds to add to a time for the local clock (east of UTC), for the weeks of the quiz.
   std::function<int64_t(int64_t)> utcOffset{};
 };
+
+// The system's services (the user's data directory, the clock, the local time), or none
+// when the command line (`turnedOff`) or the environment (TAVOKO_SEN_PROGRESO set to
+// anything but empty or "0") asks for a run without the store.
+std::optional<StoreServices> chosenServices(bool turnedOff = false);
 
 }  // namespace progress

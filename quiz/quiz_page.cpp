@@ -138,6 +138,15 @@ QuizPage::QuizPage(QWidget* parent, platform::EventBoundary& boundary, QuizState
   reviewControls = new ReviewControls(this, boundary_, QRect(8, 56, 376, 240));
 }
 
+void QuizPage::setOnKeyPress(controls::KeyPressHandler handler) {
+  reviewControls->writtenField->setOnKeyPress(std::move(handler));
+}
+
+void QuizPage::focusNext() {
+  QPushButton* next = reviewControls->dueButton;
+  (next->isEnabled() ? static_cast<QWidget*>(next) : die)->setFocus();
+}
+
 void QuizPage::showReviewOffer(int64_t left, const QString& hint) {
   reviewButton->setEnabled(left > 0);
   reviewButton->setText(left > 0 ? QString("Ripetu miajn erarojn (%1)").arg(left)

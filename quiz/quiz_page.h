@@ -64,6 +64,10 @@ class QuizPage : public QWidget {
   void showWrittenRound(const std::string& question);
   // "Ripetu miajn erarojn": how many mistakes are left to review, and what the button says.
   void showReviewOffer(int64_t left, const QString& hint);
+  // The key filter of the field the learner writes a review answer in.
+  void setOnKeyPress(controls::KeyPressHandler handler);
+  // After a written answer: the focus on the next due card's button, or else on the die.
+  void focusNext();
   // The review answers of this run, apart from the score line: "Ripeto: 2 el 3 ĝustaj".
   QString reviewSentence() const;
   // Tells the learner, in the tally's place and to a screen reader, that no mistake is left.

@@ -6,7 +6,7 @@ packages=(build-essential cmake pkg-config qt6-base-dev qt6-base-dev-tools libgl
           googletest libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
           qt6-qpa-plugins libsqlite3-dev sqlite3 libespeak-ng-dev espeak-ng-data
           qt6-multimedia-dev libhunspell-dev hunspell-pt-br pulseaudio pulseaudio-utils
-          qt6-translations-l10n)
+          qt6-translations-l10n qt6-charts-dev libqt6opengl6-dev)
 packages+=("$@")
 
 missing=()

@@ -9,6 +9,8 @@ namespace {
 // How far ahead of the speaker the output is filled, and how often it is topped up.
 constexpr int kOutputBufferMs = 500;
 constexpr int kFeedIntervalMs = 20;
+// Silence after the end of a sound beyond the output's buffer.
+constexpr int kPaddingMs = 50;
 
 }  // namespace
 
@@ -23,10 +25,14 @@ AudioPlayer::~AudioPlayer() {
 }
 
 void AudioPlayer::received(uint64_t ticket, int sampleRate, const QByteArray& samples) {
-  if (ticket != wanted_() || ticket == refused_) return;  // given up since, or unplayable
+  if (ticket != wanted_() || ticket == refused_) {  // given up since, or unplayable
+    backlog_ -= samples.size();
+    return;
+  }
   if (ticket != playing_) {
     endPlayback();
     if (!startOutput(sampleRate)) {
+      backlog_ -= samples.size();
       refused_ = ticket;
       noOutput_(ticket);
       return;
@@ -40,22 +46,30 @@ void AudioPlayer::received(uint64_t ticket, int sampleRate, const QByteArray& sa
 void AudioPlayer::synthesised(uint64_t ticket) {
   if (ticket != playing_) return;
   allReceived_ = true;
+  // Silence after the sound, as long as the output's buffer: a new output holds its
+  // first samples back until its buffer is full, so a short sound ("mi", "la") would never
+  // start; and the output tells it is idle while it still holds that much, which ending
+  // the playback then drops.
+  const qint64 buffer = std::max<qint64>(sink_->bufferSize(), kOutputBufferMs * bytesPerMs_);
+  silence_ = (buffer + kPaddingMs * bytesPerMs_) & ~qint64{1};
   feed();
 }
 
 bool AudioPlayer::startOutput(int sampleRate) {
-  if (!sink_ || sink_->format().sampleRate() != sampleRate) {
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull()) return false;
-    QAudioFormat format;
-    format.setSampleRate(sampleRate);
-    format.setChannelCount(1);
-    format.setSampleFormat(QAudioFormat::Int16);
-    if (!device.isFormatSupported(format)) return false;
-    sink_ = std::make_unique<QAudioSink>(device, format);
-    sink_->setBufferSize(sampleRate * 2 * kOutputBufferMs / 1000);
-    connect(sink_.get(), &QAudioSink::stateChanged, this, &AudioPlayer::outputStateChanged);
-  }
+  // A fresh output for every playback: one started again after a stop plays each later
+  // sound longer, cut into slices, from about the ninth on.
+  sink_.reset();
+  const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+  if (device.isNull()) return false;
+  QAudioFormat format;
+  format.setSampleRate(sampleRate);
+  format.setChannelCount(1);
+  format.setSampleFormat(QAudioFormat::Int16);
+  if (!device.isFormatSupported(format)) return false;
+  bytesPerMs_ = sampleRate * 2 / 1000;
+  sink_ = std::make_unique<QAudioSink>(device, format);
+  sink_->setBufferSize(kOutputBufferMs * bytesPerMs_);
+  connect(sink_.get(), &QAudioSink::stateChanged, this, &AudioPlayer::outputStateChanged);
   output_ = sink_->start();
   if (!output_ || sink_->error() == QAudio::OpenError) {
     output_ = nullptr;
@@ -73,18 +87,28 @@ void AudioPlayer::feed() {
     const qint64 written = output_->write(waiting_.constData(), room);
     if (written <= 0) break;
     waiting_.remove(0, written);
+    backlog_ -= written;
     bytesPlayed_ += written;
+  }
+  while (waiting_.isEmpty() && silence_ > 0) {
+    static const QByteArray zeros(4096, '\0');
+    const qint64 room = std::min<qint64>({sink_->bytesFree(), silence_, zeros.size()});
+    if (room <= 0) break;
+    const qint64 written = output_->write(zeros.constData(), room);
+    if (written <= 0) break;
+    silence_ -= written;
   }
   // Topped up until all is handed over; the output then plays out what it holds and
   // falls idle.
-  if (waiting_.isEmpty())
+  if (waiting_.isEmpty() && silence_ == 0)
     feedTimer_->stop();
   else if (!feedTimer_->isActive())
     feedTimer_->start();
 }
 
 void AudioPlayer::outputStateChanged(QAudio::State state) {
-  if (state == QAudio::IdleState && allReceived_ && waiting_.isEmpty()) endPlayback();
+  if (state == QAudio::IdleState && allReceived_ && waiting_.isEmpty() && silence_ == 0)
+    endPlayback();
 }
 
 void AudioPlayer::close() {
@@ -94,7 +118,9 @@ void AudioPlayer::close() {
 
 void AudioPlayer::endPlayback() {
   feedTimer_->stop();
+  backlog_ -= waiting_.size();
   waiting_.clear();
+  silence_ = 0;
   playing_ = 0;
   allReceived_ = false;
   bytesPlayed_ = 0;

@@ -27,6 +27,11 @@ class AudioPlayer : public QObject {
 
   uint64_t playing() const { return playing_; }
   qint64 bytesPlayed() const { return bytesPlayed_; }
+  // Bytes of samples handed over (queued to this thread included) and not yet given to
+  // the output: the synthesis waits while this is more than a second or two, so that
+  // memory stays flat however long the text.
+  qint64 backlog() const { return backlog_; }
+  void addBacklog(qint64 bytes) { backlog_ += bytes; }
 
  private:
   bool startOutput(int sampleRate);
@@ -38,11 +43,15 @@ class AudioPlayer : public QObject {
   std::unique_ptr<QAudioSink> sink_;
   QIODevice* output_ = nullptr;
   QByteArray waiting_;  // samples the output had no room for yet
+  qint64 silence_ = 0;
+  qint64 bytesWritten_ = 0;  // bytes of silence still to follow them
+  int bytesPerMs_ = 44;
   QTimer* feedTimer_;
   uint64_t refused_ = 0;      // the request the output could not be opened for
   bool allReceived_ = false;  // the worker has handed over all of the request's samples
   std::atomic<uint64_t> playing_{0};
   std::atomic<qint64> bytesPlayed_{0};
+  std::atomic<qint64> backlog_{0};
 };
 
 }  // namespace speech

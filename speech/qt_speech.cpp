@@ -3,6 +3,13 @@
 #include "audio_player.h"
 
 namespace speech {
+namespace {
+
+// How much synthesised sound may wait to be played: enough to ride out a slow moment of
+// the synthesis, little enough that memory stays flat whatever the length of the text.
+constexpr qint64 kAheadMs = 1500;
+
+}  // namespace
 
 QtSpeech::QtSpeech(std::string dataPath) : dataPath_(std::move(dataPath)) {
   audioThread_.setObjectName("tavoko-audio");
@@ -36,6 +43,7 @@ void QtSpeech::prepare() {
   events.samples = [this](uint64_t ticket, int rate, const int16_t* s, size_t count) {
     QByteArray bytes(reinterpret_cast<const char*>(s),
                      static_cast<qsizetype>(count * sizeof(int16_t)));
+    player_->addBacklog(bytes.size());
     QMetaObject::invokeMethod(
         player_, [p = player_, ticket, rate, bytes] { p->received(ticket, rate, bytes); },
         Qt::QueuedConnection);
@@ -48,16 +56,23 @@ void QtSpeech::prepare() {
     QMetaObject::invokeMethod(
         this, [this, ticket, missing] { failed(ticket, missing); }, Qt::QueuedConnection);
   };
+  events.enoughAhead = [this](int rate) {
+    return player_->backlog() > kAheadMs * rate * qint64{2} / 1000;
+  };
   worker_ = std::make_unique<SpeechWorker>(std::move(events), dataPath_);
 }
 
 void QtSpeech::speak(const std::string& course) {
+  speakRequest(SpeechRequest{course});
+}
+
+void QtSpeech::speakRequest(const SpeechRequest& request) {
   prepare();
   // Ahead of any sample of the new request; from the next line on, those of the request
   // before are no longer wanted.
   QMetaObject::invokeMethod(
       player_, [p = player_] { p->endPlayback(); }, Qt::QueuedConnection);
-  worker_->speak(course);
+  worker_->speak(request);
 }
 
 void QtSpeech::stop() {

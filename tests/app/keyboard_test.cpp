@@ -68,7 +68,8 @@ class KeyboardTest : public QObject {
     QTest::addColumn<int>("tab");
     QTest::addColumn<bool>("roundStarted");
     QTest::addColumn<QStringList>("order");
-    QTest::newRow("Informoj") << 0 << false << QStringList{"intro", "windowScaleBox", "Memo2"};
+    QTest::newRow("Informoj") << 0 << false
+                              << QStringList{"intro", "progressButton", "windowScaleBox", "Memo2"};
     QTest::newRow("Lecionoj") << 1 << false
                               << QStringList{"ComboBox2", "RxSpinEdit1", "titulo", "RichEdit1"};
     QTest::newRow("Lecionoj, a page to go on from")

@@ -100,8 +100,15 @@ class ProgressWindowTest : public QObject {
     chooseLesson(*f.form, 1);
     for (int p = 1; p <= 9; ++p) f.form->lessons()->pageSelector->stepUp();
     QVERIFY(!combo->itemData(1, lessons::kLessonDoneRole).toBool());  // page 10 not yet
+    // How far, in the list and to a screen reader.
+    QCOMPARE(combo->itemData(1, lessons::kLessonPagesRole).toInt(), 10);
+    QCOMPARE(combo->itemData(1, Qt::AccessibleTextRole).toString(),
+             u("Leciono 01, 10 el 11 paĝoj legitaj"));
+    QVERIFY(!combo->itemData(2, lessons::kLessonPagesRole).isValid());
     f.form->lessons()->pageSelector->stepUp();
     QVERIFY(combo->itemData(1, lessons::kLessonDoneRole).toBool());
+    QVERIFY(!combo->itemData(1, lessons::kLessonPagesRole).isValid());
+    QCOMPARE(combo->itemData(1, Qt::AccessibleTextRole).toString(), u("Leciono 01, finita"));
     QVERIFY(!combo->itemIcon(1).isNull());
     QVERIFY(!combo->itemData(2, lessons::kLessonDoneRole).toBool());
     QCOMPARE(combo->itemText(1), QString("Leciono 01"));
@@ -123,6 +130,16 @@ class ProgressWindowTest : public QObject {
     }
     QCOMPARE(mark(0), QString("done"));
     QCOMPARE(ex->setSelector->button(0)->text(), QString("1"));
+    // Not by colour alone: a mark also changes the number's shape and says what it means.
+    auto* done = ex->setSelector->button(0);
+    auto* opened = ex->setSelector->button(1);
+    auto* unseen = ex->setSelector->button(2);
+    QVERIFY(done->font().underline() && done->font().overline());
+    QVERIFY(opened->font().underline() && !opened->font().overline());
+    QVERIFY(!unseen->font().underline());
+    QVERIFY(done->toolTip().contains(u("Finita")));
+    QVERIFY(opened->toolTip().contains(u("Malfermita")));
+    QVERIFY(unseen->toolTip().isEmpty());
     // The marks follow the lesson chosen, and come back after a restart.
     ex->lessonSelector->setCurrentIndex(1);
     emit ex->lessonSelector->activated(1);

@@ -64,7 +64,7 @@ struct ReviewFixture {
     writeFile("leciono.txt", course(kLessons));
     writeFile("ekzerco.txt", course(kExercises));
     f.matchSums();
-    auto services = platform::chosenServices();
+    auto services = progress::chosenServices();
     services->now = [this] { return clock; };
     f.form = std::make_unique<app::MainWindow>(f.platform, services, &f.speech);
     f.form->create();

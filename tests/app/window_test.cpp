@@ -139,7 +139,9 @@ class WindowTest : public QObject {
     QTRY_COMPARE(form.info->aboutText->focusPolicy(), Qt::StrongFocus);
     for (QLabel* text : {form.info->aboutText, form.info->fontNotice}) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-      if (QApplication::focusWidget() == form.info->windowScaleBox)  // drawn between the two
+      // The progress button and the window's size are drawn between the two.
+      while (QApplication::focusWidget() == form.info->progressButton ||
+             QApplication::focusWidget() == form.info->windowScaleBox)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       QCOMPARE(QApplication::focusWidget(), text);
       QVERIFY(!text->hasSelectedText());

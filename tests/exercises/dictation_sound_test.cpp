@@ -31,7 +31,7 @@ class DictationSoundTest : public QObject {
               course({"*0101", "-x-Unua", "  La hundo estas granda. — O cão é grande.", "@"}));
     f.matchSums();
     speech::ProgramSpeech speech(QStringLiteral(TAVOKO_SPEECH_MODULE_DIR));
-    f.form = std::make_unique<app::MainWindow>(f.platform, platform::chosenServices(), &speech);
+    f.form = std::make_unique<app::MainWindow>(f.platform, progress::chosenServices(), &speech);
     f.form->create();
 
     QProcess recorder;

@@ -417,14 +417,33 @@ class LookupWindowTest : public QObject {
   }
 
   void wordAroundAPosition() {
-    const QString line = u("  Ĉu vi iris? —hundojn,ŝi l'amo");
+    const QString line = u("  Ĉu vi iris? —hundojn,ŝi l'amo dudek-unua -");
     const struct {
       int at;
       const char* word;
-    } rows[] = {{0, ""},         {1, ""},      {2, "Ĉu"},   {4, "Ĉu"},  {7, "vi"},
-                {8, "iris"},     {12, "iris"}, {13, ""},    {14, ""},   {15, "hundojn"},
-                {22, "hundojn"}, {23, "ŝi"},   {25, "ŝi"},  {26, "l'"}, {-1, ""},
-                {27, "l'"},      {28, "amo"},  {31, "amo"}, {32, ""}};
+    } rows[] = {{0, ""},
+                {1, ""},
+                {2, "Ĉu"},
+                {4, "Ĉu"},
+                {7, "vi"},
+                {8, "iris"},
+                {12, "iris"},
+                {13, ""},
+                {14, ""},
+                {15, "hundojn"},
+                {22, "hundojn"},
+                {23, "ŝi"},
+                {25, "ŝi"},
+                {26, "l'"},
+                {-1, ""},
+                {27, "l'"},
+                {28, "amo"},
+                {31, "amo"},
+                {32, "dudek-unua"},
+                {37, "dudek-unua"},
+                {42, "dudek-unua"},
+                {43, ""},
+                {44, ""}};
     for (const auto& r : rows) QCOMPARE(lookup::wordAround(line, r.at), u(r.word));
   }
 };

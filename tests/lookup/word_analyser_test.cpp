@@ -83,6 +83,7 @@ TEST(WordAnalyser, NumeralsAreNumbersBeforeOrdinalsAndLookAlikes) {
       {"trioble", "tri -obl- [tri + -obl- + -e = ×3]"},
       {"dua", "dua"},
       {"dudekunu", "dudek unu [dudek + unu = 21]"},
+      {"dudek-unua", "dudek unu [dudek + unu + -a = 21.º]"},
       // Out of order the numeral roots are no number: "dekdek" is not 20.
       {"dekdek", ""},
   });

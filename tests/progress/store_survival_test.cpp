@@ -5,7 +5,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <random>
 #include <set>
 #include <thread>
@@ -47,7 +49,12 @@ TEST(StoreSurvival, AKillAtAnyMomentLosesNothingCommitted) {
   std::set<int64_t> committed;  // answer steps the children reported done
   int next = 1;                 // dictionary lines count from 1
   int midWriting = 0;           // kills that came after the child's first commit
+  int whileOpening = 0;         // kills that came before the store was open
   constexpr int kKills = 300;
+  constexpr int kOpening = -2, kReady = -1;
+  // How long an opening takes here, as the children show it: the kills meant for the
+  // opening fall within it.
+  std::vector<int64_t> openings{500};
   for (int kill = 0; kill < kKills; ++kill) {
     int fds[2];
     ASSERT_EQ(pipe(fds), 0);
@@ -56,35 +63,48 @@ TEST(StoreSurvival, AKillAtAnyMomentLosesNothingCommitted) {
     ASSERT_GE(child, 0);
     if (child == 0) {
       close(fds[0]);
+      if (write(fds[1], &kOpening, sizeof kOpening) != sizeof kOpening) _exit(4);
       ProgressStore store(d.services());
       if (!store.saving()) _exit(3);
-      const int ready = -1;
-      if (write(fds[1], &ready, sizeof ready) != sizeof ready) _exit(4);
+      if (write(fds[1], &kReady, sizeof kReady) != sizeof kReady) _exit(4);
       for (int i = first;; ++i) {
         writeStep(store, i);
         if (write(fds[1], &i, sizeof i) != sizeof i) _exit(4);
       }
     }
     close(fds[1]);
-    // One kill in four may fall while the store opens (and recovers from the last kill);
+    // One kill in four is aimed at the opening, at a moment within the first half of the time
+    // an opening takes here, so most of those fall while the store opens (and recovers from
+    // the last kill);
     // the others fall after a few commits, wherever the next one has got to.
     std::vector<int> reported;
-    const bool whileOpening = kill % 4 == 0;
-    const int commitsFirst = whileOpening ? 0 : std::uniform_int_distribution<int>(0, 4)(engine);
-    for (int i; !whileOpening && read(fds[0], &i, sizeof i) == sizeof i;) {
+    const bool aimAtOpening = kill % 4 == 0;
+    const int commitsFirst = std::uniform_int_distribution<int>(0, 4)(engine);
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point opened;
+    for (int i; read(fds[0], &i, sizeof i) == sizeof i;) {
       reported.push_back(i);
-      if (static_cast<int>(reported.size()) > commitsFirst) break;  // ready, then the commits
+      if (i == kOpening) opened = Clock::now();
+      if (i == kReady)
+        openings.push_back(
+            std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - opened).count());
+      if (aimAtOpening && i == kOpening) break;
+      if (static_cast<int>(reported.size()) > commitsFirst + 1) break;  // opening, ready, commits
     }
+    const auto middle = openings.begin() + static_cast<std::ptrdiff_t>(openings.size() / 2);
+    std::nth_element(openings.begin(), middle, openings.end());
+    const int64_t typical = *middle;
     std::this_thread::sleep_for(std::chrono::microseconds(
-        std::uniform_int_distribution<int>(0, whileOpening ? 3000 : 1500)(engine)));
+        std::uniform_int_distribution<int64_t>(0, aimAtOpening ? typical / 2 : 1500)(engine)));
     ::kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended by itself: " << WEXITSTATUS(status);
     int done = first - 1;
     for (int i; read(fds[0], &i, sizeof i) == sizeof i;) reported.push_back(i);
+    whileOpening += std::find(reported.begin(), reported.end(), kReady) == reported.end();
     for (const int i : reported) {
-      if (i < 0) continue;  // ready
+      if (i < 0) continue;  // opening, ready
       done = i;
       if (i % 4 != 3) committed.insert(i);
     }
@@ -107,8 +127,10 @@ TEST(StoreSurvival, AKillAtAnyMomentLosesNothingCommitted) {
   store.checkDeeply();
   EXPECT_EQ(store.opened(), Opened::Existing);
   EXPECT_EQ(store.takeNotice(), "");
-  EXPECT_GT(midWriting, kKills / 2);  // most kills fell in the middle of the writing
-  EXPECT_LT(midWriting, kKills);      // and some before the first commit
+  std::printf("kills: %d, %d while the store opened, %d in the middle of the writing\n", kKills,
+              whileOpening, midWriting);
+  EXPECT_GT(midWriting, kKills / 2);     // most kills fell in the middle of the writing
+  EXPECT_GT(whileOpening, kKills / 12);  // and many while the store opened
 }
 
 TEST(StoreSurvival, AReadOnlyFolderKeepsTheRunGoingWithoutSaving) {

@@ -129,14 +129,14 @@ class NoWritesTest : public QObject {
  private slots:
   void withoutProgressNoFileIsWritten() {
     // The option, and the same through the environment.
-    QVERIFY(runLeaves(platform::chosenServices(true)).empty());
+    QVERIFY(runLeaves(progress::chosenServices(true)).empty());
     qputenv("TAVOKO_SEN_PROGRESO", "1");
-    QVERIFY(runLeaves(platform::chosenServices()).empty());
+    QVERIFY(runLeaves(progress::chosenServices()).empty());
     qunsetenv("TAVOKO_SEN_PROGRESO");
   }
 
   void withProgressTheStoreIsTheOnlyFileWritten() {
-    const auto left = runLeaves(platform::chosenServices());
+    const auto left = runLeaves(progress::chosenServices());
     QCOMPARE(left.size(), size_t(1));
     QCOMPARE(QString::fromStdString(left.begin()->first), QString("tavoko/progreso.sqlite"));
     QVERIFY(left.begin()->second.bytes.size() > 0);

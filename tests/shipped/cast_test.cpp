@@ -86,6 +86,12 @@ class ReadingCheck {
     findLetterAndNarrator();
     findSpeakers();
     for (size_t i = 0; i < reading_.lines.size(); ++i) line(i);
+    // "Via paĉjo," above the signature of a letter to Marko: the writer is his father.
+    for (const auto& l : reading_.lines) {
+      const auto t = tokens(l);
+      if (t.size() == 2 && t[0].word == "Via" && !relationOf(t[1].word).empty())
+        state(narrator_, relationOf(t[1].word), addressee_, l);
+    }
   }
 
   std::vector<std::string> problems;
@@ -394,6 +400,8 @@ TEST(ShippedCast, TheCheckFindsEachKindOfContradiction) {
       {{"Kara Eva,", "Mi nun loĝas en Curitiba.", "Ana"}, false},
       {{"  Paŭlo estas knabo."}, false},
       {{"  Marko renkontis Zorobabelon."}, false},
+      {{"Kara Marko,", "Via paĉjo,", "Paŭlo"}, true},
+      {{"Kara Marko,", "Via frato,", "Paŭlo"}, false},
   };
   for (const auto& c : cases) {
     Reading r{"test", {}};

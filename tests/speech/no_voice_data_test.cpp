@@ -31,14 +31,15 @@ TEST(NoVoiceData, TheWorkerReportsEveryRequest) {
   std::condition_variable cv;
   std::vector<std::pair<uint64_t, Missing>> reports;
   int other = 0;
-  speech::SpeechWorker worker(
-      {[&](uint64_t, int, const int16_t*, size_t) { ++other; }, [&](uint64_t) { ++other; },
-       [&](uint64_t ticket, Missing missing) {
-         std::lock_guard lock(m);
-         reports.emplace_back(ticket, missing);
-         cv.notify_all();
-       }},
-      empty.path().string());
+  speech::SpeechWorker worker({[&](uint64_t, int, const int16_t*, size_t) { ++other; },
+                               [&](uint64_t) { ++other; },
+                               [&](uint64_t ticket, Missing missing) {
+                                 std::lock_guard lock(m);
+                                 reports.emplace_back(ticket, missing);
+                                 cv.notify_all();
+                               },
+                               {}},
+                              empty.path().string());
   for (const char* course : {"kato", "hundo"}) {
     const uint64_t ticket = worker.speak(course);
     std::unique_lock lock(m);

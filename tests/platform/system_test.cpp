@@ -1,7 +1,7 @@
 // Where the system keeps the learner's progress.
 #include <gtest/gtest.h>
 
-#include "platform/system_services.h"
+#include "platform/system.h"
 
 TEST(ProgressDirectory, FollowsTheDataDirectoryRules) {
   struct Case {
