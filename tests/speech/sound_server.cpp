@@ -81,7 +81,7 @@ const std::vector<int16_t>& SoundServer::recorded() {
   const size_t had = samples_.size();
   samples_.resize(had + count);
   std::memcpy(samples_.data() + had, pending_.constData(), count * 2);
-  pending_.remove(0, static_cast<qsizetype>(count * 2));
+  pending_.remove(0, static_cast<qsizetype>(count) * 2);
   return samples_;
 }
 
