@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "progress/store_overview.h"
 #include "progress_data.h"
 #include "quiz/review_draw.h"
 
@@ -84,8 +85,39 @@ void BM_Store_ReviewRound(benchmark::State& state) {
   }
 }
 
+// Everything the progress page reads: per lesson, the quiz totals, a year of weeks, the
+// words to review and the first fifty of them.
+void BM_Store_PageFigures(benchmark::State& state) {
+  progress::ProgressStore store(bench::progressServices());
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(progress::lessonCounts(store));
+    benchmark::DoNotOptimize(store.quizTotals());
+    benchmark::DoNotOptimize(progress::weekCounts(store, 52));
+    benchmark::DoNotOptimize(progress::wordsToReview(store));
+    benchmark::DoNotOptimize(store.reviewOrder(50));
+  }
+  state.counters["words_to_review"] = static_cast<double>(progress::wordsToReview(store));
+}
+
+// An answer while another program holds the store's lock: kept for later, the window not
+// held.
+void BM_Store_RecordAnswerUnderALock(benchmark::State& state) {
+  progress::ProgressStore store(bench::progressServices());
+  sqlite3* other = nullptr;
+  sqlite3_open((bench::progressHome() / "tavoko" / progress::kStoreFileName).c_str(), &other);
+  sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+  int n = 0;
+  for (auto _ : state) store.recordAnswer({"lock" + std::to_string(n++ % 50), ""}, false, false);
+  state.counters["waiting"] = static_cast<double>(store.waiting());
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  store.idle();
+}
+
 }  // namespace
 
+BENCHMARK(BM_Store_PageFigures)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Store_RecordAnswerUnderALock)->Iterations(200)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Store_Open)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Store_DeepCheck)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Store_RecordAnswer)->Unit(benchmark::kMillisecond);

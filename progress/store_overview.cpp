@@ -15,15 +15,16 @@ std::vector<LessonCounts> lessonCounts(const ProgressStore& store) {
   };
   sql::Statement pages(store.connection(),
                        "SELECT lesson, count(*) FROM page_seen WHERE page BETWEEN 0 AND ?1 "
-                       "GROUP BY lesson");
-  pages.bind(1, kPagesPerLesson - 1);
+                       "AND lesson BETWEEN 1 AND ?2 GROUP BY lesson");
+  pages.bind(1, kPagesPerLesson - 1).bind(2, kLessonCount);
   while (pages.step() == SQLITE_ROW)
     if (LessonCounts* l = at(pages.integer(0)))
       l->pagesRead = static_cast<int>(std::min<int64_t>(pages.integer(1), kPagesPerLesson));
-  sql::Statement sets(store.connection(),
-                      "SELECT lesson, sum(opened != 0), sum(drill_done != 0) FROM exercise_set "
-                      "WHERE set_number BETWEEN 1 AND ?1 GROUP BY lesson");
-  sets.bind(1, kSetsPerLesson);
+  sql::Statement sets(
+      store.connection(),
+      "SELECT lesson, sum(opened != 0), sum(drill_done != 0) FROM exercise_set "
+      "WHERE set_number BETWEEN 1 AND ?1 AND lesson BETWEEN 1 AND ?2 GROUP BY lesson");
+  sets.bind(1, kSetsPerLesson).bind(2, kLessonCount);
   while (sets.step() == SQLITE_ROW)
     if (LessonCounts* l = at(sets.integer(0))) {
       l->setsOpened = static_cast<int>(std::min<int64_t>(sets.integer(1), kSetsPerLesson));

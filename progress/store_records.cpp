@@ -3,6 +3,7 @@
 
 #include "progress_store.h"
 #include "sqlite_db.h"
+#include "store_overview.h"
 #include "store_schema.h"
 
 namespace progress {
@@ -156,22 +157,18 @@ std::optional<LessonPage> ProgressStore::lastPage() const {
 }
 
 std::vector<bool> ProgressStore::lessonsDone() const {
-  std::vector<bool> done(kLessonCount, false);
-  sql::Statement q(db_,
-                   "SELECT lesson, count(*) FROM page_seen WHERE page BETWEEN 0 AND ?1 "
-                   "GROUP BY lesson");
-  q.bind(1, kPagesPerLesson - 1);
-  while (q.step() == SQLITE_ROW) {
-    const int64_t lesson = q.integer(0);
-    if (lesson >= 1 && lesson <= kLessonCount)
-      done[static_cast<size_t>(lesson - 1)] = q.integer(1) >= kPagesPerLesson;
-  }
+  std::vector<bool> done;
+  for (const LessonCounts& l : lessonCounts(*this)) done.push_back(l.pagesRead >= kPagesPerLesson);
   return done;
 }
 
 std::vector<SetMark> ProgressStore::setMarks() const {
   std::vector<SetMark> marks(size_t{kLessonCount} * kSetsPerLesson);
-  sql::Statement q(db_, "SELECT lesson, set_number, opened, drill_done FROM exercise_set");
+  // The key keeps this to one row a set: 120 at most, whatever the file holds.
+  sql::Statement q(db_,
+                   "SELECT lesson, set_number, opened, drill_done FROM exercise_set "
+                   "WHERE lesson BETWEEN 1 AND ?1 AND set_number BETWEEN 1 AND ?2");
+  q.bind(1, kLessonCount).bind(2, kSetsPerLesson);
   while (q.step() == SQLITE_ROW) {
     const int64_t lesson = q.integer(0), set = q.integer(1);
     if (!isSet(lesson, set)) continue;

@@ -45,9 +45,12 @@ std::map<std::string, Shape> currentShapes() {
   return shapes;
 }
 
+// However large a damaged file claims to be, the copy ends.
+constexpr size_t kMostRows = 1'000'000;
+
 // Steps through `q` until its end or the first row that cannot be read; false at an error.
 bool readRows(sqlite3_stmt* q, size_t columns, std::vector<std::vector<Salvage::Value>>& rows) {
-  for (;;) {
+  while (rows.size() < kMostRows) {
     const int rc = sqlite3_step(q);
     if (rc == SQLITE_DONE) return true;
     if (rc != SQLITE_ROW) return false;
@@ -57,6 +60,7 @@ bool readRows(sqlite3_stmt* q, size_t columns, std::vector<std::vector<Salvage::
                        sqlite3_value_free);
     rows.push_back(std::move(row));
   }
+  return true;
 }
 
 }  // namespace
