@@ -27,7 +27,9 @@ void MainWindow::addListeningPlaces(int tab) {
       const exercises::ExercisesPage* e = exercises_;
       speech::addListening(exercises_->answerPlace(), p, boundary_,
                            [e] { return e->answerRevealed(); });
-      exercises_->sayAloud = [&p](const std::string& course, bool) { p.say(course); };
+      exercises_->sayAloud = [&p](const std::string& course, bool slowly) {
+        p.say(speech::SpeechRequest(course, slowly));
+      };
       exercises_->soundMissing = [&p] {
         return p.soundMissing() ? speech::noSoundMessage(p.missing()) : std::string();
       };

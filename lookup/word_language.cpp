@@ -99,7 +99,7 @@ struct Segment {
 // Each word's segment: the sides of an example line (strong when it is indented as the
 // lessons set examples), else the quoted parts and the rest of an explanation.
 std::vector<size_t> segmentsOf(std::string_view line, const std::vector<WordSpan>& spans,
-                               std::vector<Segment>& segments) {
+                               Language prose, std::vector<Segment>& segments) {
   std::vector<size_t> of(spans.size(), 0);
   const size_t sep = separatorOf(line);
   if (sep != std::string_view::npos) {
@@ -109,7 +109,7 @@ std::vector<size_t> segmentsOf(std::string_view line, const std::vector<WordSpan
     return of;
   }
   // Segment 0 is the unquoted prose; each quotation gets one of its own.
-  segments = {{Language::Portuguese, false}};
+  segments = {{prose, false}};
   size_t current = 0;
   size_t w = 0;
   for (size_t i = 0; i < line.size(); ++i) {
@@ -217,10 +217,10 @@ WordLanguage::Evidence WordLanguage::evidence(std::string_view word,
   return e;
 }
 
-std::vector<WordSpan> WordLanguage::words(std::string_view line) const {
+std::vector<WordSpan> WordLanguage::words(std::string_view line, Language prose) const {
   std::vector<WordSpan> spans = wordSpans(line);
   std::vector<Segment> segments;
-  const std::vector<size_t> segmentOf = segmentsOf(line, spans, segments);
+  const std::vector<size_t> segmentOf = segmentsOf(line, spans, prose, segments);
   const auto checker = portuguese();
   std::vector<Evidence> found;
   found.reserve(spans.size());
@@ -255,8 +255,9 @@ std::vector<WordSpan> WordLanguage::words(std::string_view line) const {
   return spans;
 }
 
-Language WordLanguage::languageAt(std::string_view line, size_t begin, size_t end) const {
-  for (const WordSpan& w : words(line))
+Language WordLanguage::languageAt(std::string_view line, size_t begin, size_t end,
+                                  Language prose) const {
+  for (const WordSpan& w : words(line, prose))
     if (w.begin < end && begin < w.end) return w.language;
   return Language::Unknown;
 }

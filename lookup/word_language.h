@@ -62,9 +62,12 @@ class WordLanguage {
   bool hasPortuguese() const;
 
   // The language of the word [begin, end) in its line; Esperanto or Portuguese for a word.
-  Language languageAt(std::string_view line, size_t begin, size_t end) const;
+  // `prose` is what a line outside the examples is written in where its words leave it
+  // open: the course's explanations are Portuguese, a quiz word or the typing pad Esperanto.
+  Language languageAt(std::string_view line, size_t begin, size_t end,
+                      Language prose = Language::Portuguese) const;
   // Every word of a line (course text, no line break) with its language.
-  std::vector<WordSpan> words(std::string_view line) const;
+  std::vector<WordSpan> words(std::string_view line, Language prose = Language::Portuguese) const;
   // A word with no line around it: what the word itself says, Unknown when it says
   // both or neither.
   Language languageOfWord(std::string_view word) const;

@@ -18,12 +18,18 @@ struct Library {
   bool tried = false;
   int sampleRate = 0;  // 0 when opening failed
   int voice = -1;      // the voice selected last, as a Voice
+  int rate = 0;        // the speaking rate set last, in words a minute
 };
 Library library;
 
 // Length of the pieces the library hands over, in milliseconds: short, so that the first
 // samples of a text are ready soon.
 constexpr int kPieceMs = 40;
+// Between the two languages, as between two sentences.
+constexpr int kPauseMs = 340;
+// Words a minute: the voices' own pace, and a beginner's.
+constexpr int kNormalRate = espeakRATE_NORMAL;
+constexpr int kSlowRate = 115;
 
 struct SynthContext {
   const EspeakEngine::SampleSink* sink;
@@ -72,7 +78,15 @@ bool EspeakEngine::selectVoice(Voice voice) {
   if (library.voice == static_cast<int>(voice)) return true;
   if (espeak_SetVoiceByName(voiceName(voice)) != EE_OK) return false;
   library.voice = static_cast<int>(voice);
+  library.rate = 0;  // a voice comes with its own
   return true;
+}
+
+void EspeakEngine::setPace(bool slow) {
+  const int rate = slow ? kSlowRate : kNormalRate;
+  if (library.rate == rate) return;
+  espeak_SetParameter(espeakRATE, rate, 0);
+  library.rate = rate;
 }
 
 EspeakEngine::Said EspeakEngine::speakUtf8(const std::string& utf8, Voice voice,
@@ -80,15 +94,28 @@ EspeakEngine::Said EspeakEngine::speakUtf8(const std::string& utf8, Voice voice,
   if (missing_ != Missing::Nothing) return Said::Failed;
   // A missing Portuguese voice is no reason to stay silent: Esperanto reads it then.
   if (!selectVoice(voice) && !selectVoice(Voice::Esperanto)) return Said::Failed;
+  setPace(slow_);
   SynthContext context{&sink};
+  // [[ ]] holds the sounds of an ending written without a vowel ("-n").
   const espeak_ERROR result = espeak_Synth(utf8.c_str(), utf8.size() + 1, 0, POS_CHARACTER, 0,
-                                           espeakCHARS_UTF8, nullptr, &context);
+                                           espeakCHARS_UTF8 | espeakPHONEMES, nullptr, &context);
   if (result != EE_OK) return Said::Failed;
   return context.stopped ? Said::Stopped : Said::Done;
 }
 
-bool EspeakEngine::speak(std::string_view course, const SampleSink& sink) {
-  for (const Passage& p : passagesOf(course)) {
+bool EspeakEngine::speak(const SpeechRequest& request, const lookup::WordLanguage& language,
+                         const SampleSink& sink) {
+  const lookup::Language prose =
+      request.esperanto ? lookup::Language::Esperanto : lookup::Language::Portuguese;
+  const std::vector<Passage> passages =
+      request.line.empty() ? passagesOf(request.course, language, prose)
+                           : passagesOf(request.line, request.at,
+                                        request.at + request.course.size(), language, prose);
+  const std::vector<int16_t> pause(static_cast<size_t>(sampleRate_) * kPauseMs / 1000, 0);
+  slow_ = request.slow;
+  for (size_t i = 0; i < passages.size(); ++i) {
+    const Passage& p = passages[i];
+    if (i > 0 && !sink(pause.data(), pause.size())) break;
     const Said said = speakUtf8(p.utf8, p.voice, sink);
     if (said == Said::Failed) return false;
     if (said == Said::Stopped) break;
@@ -98,6 +125,7 @@ bool EspeakEngine::speak(std::string_view course, const SampleSink& sink) {
 
 std::string EspeakEngine::phonemes(std::string_view course, Voice voice) {
   if (missing_ != Missing::Nothing || !selectVoice(voice)) return {};
+  setPace(false);
   const std::string utf8 = text::toUtf8(course);
   const void* position = utf8.c_str();
   std::string out;

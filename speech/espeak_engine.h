@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "sound_status.h"
+#include "speech_service.h"
 #include "speech_text.h"
 
 namespace speech {
@@ -28,9 +29,15 @@ class EspeakEngine {
   // Receives each piece of synthesised mono 16-bit samples; returning false stops.
   using SampleSink = std::function<bool(const int16_t* samples, size_t count)>;
 
-  // Reads course text aloud into `sink`, each passage in its voice. Silent text gives no
+  // Reads a request aloud into `sink`, each passage in its voice, as `language` decides
+  // the words' languages, with a pause where the language changes. Silent text gives no
   // samples. Returns false when the library failed.
-  bool speak(std::string_view course, const SampleSink& sink);
+  bool speak(const SpeechRequest& request, const lookup::WordLanguage& language,
+             const SampleSink& sink);
+  // Course text with the layout alone deciding the languages.
+  bool speak(std::string_view course, const SampleSink& sink) {
+    return speak(SpeechRequest{std::string(course)}, layoutLanguage(), sink);
+  }
 
   // The phonemes of course text in IPA, as the library would speak them in `voice`; its
   // clauses joined by a blank. Empty when the engine is not ready.
@@ -41,10 +48,12 @@ class EspeakEngine {
   // Reads UTF-8 text in one voice; Stopped when the sink asked to stop.
   Said speakUtf8(const std::string& utf8, Voice voice, const SampleSink& sink);
   bool selectVoice(Voice voice);
+  void setPace(bool slow);
 
   Missing missing_ = Missing::Nothing;
   int sampleRate_ = 0;
   bool owner_ = false;
+  bool slow_ = false;  // the pace of the request being read
 };
 
 }  // namespace speech

@@ -6,6 +6,7 @@
 
 #include "controls/context_menu.h"
 #include "controls/drawn_icon.h"
+#include "lookup/word_language.h"
 #include "platform/qt_text.h"
 #include "speech_text.h"
 
@@ -18,30 +19,44 @@ std::string selectionOf(QString selected) {
   return platform::fromQt(selected);
 }
 
+// Where a request of the view comes from: the word or selection, with its line.
+template <typename View>
+SpeechRequest requestOf(const View* view, const QPoint* pos, bool slow) {
+  SpeechRequest request = requestToHear(view, pos);
+  request.slow = slow;
+  return request;
+}
+
 template <typename View>
 void addTo(View* view, Pronunciation& pronunciation, platform::EventBoundary& boundary,
            const std::function<bool()>& audible) {
-  // The menu's entry: the selection, or the word where the menu was opened.
+  // The menu's entries: the selection, or the word where the menu was opened; at the
+  // voices' pace, and slowly.
   const controls::MenuExtensionAt entry = [view, audible, &pronunciation, &boundary](
                                               QMenu& menu, const QPoint& pos) {
-    QAction* listen = menu.addAction(listenCaption());
-    listen->setShortcut(listenShortcut());
-    listen->setObjectName("listen");
-    const std::string text = textToHear(view, &pos);
-    listen->setEnabled(!isSilent(text) && (!audible || audible()));
-    platform::connectHandler(listen, &QAction::triggered, boundary,
-                             [text, &pronunciation] { pronunciation.say(text); });
+    for (const bool slow : {false, true}) {
+      QAction* listen = menu.addAction(slow ? slowListenCaption() : listenCaption());
+      listen->setShortcut(slow ? slowListenShortcut() : listenShortcut());
+      listen->setObjectName(slow ? "listenSlowly" : "listen");
+      const SpeechRequest request = requestOf(view, &pos, slow);
+      listen->setEnabled(!isSilent(request.course) && (!audible || audible()));
+      platform::connectHandler(listen, &QAction::triggered, boundary,
+                               [request, &pronunciation] { pronunciation.say(request); });
+    }
   };
   controls::extendContextMenu(view, entry);
-  // The shortcut: the selection, or the word at the text cursor.
-  auto* shortcut = new QAction(view);
-  shortcut->setShortcut(listenShortcut());
-  shortcut->setShortcutContext(Qt::WidgetShortcut);
-  view->addAction(shortcut);
-  platform::connectHandler(shortcut, &QAction::triggered, boundary,
-                           [view, audible, &pronunciation] {
-                             if (!audible || audible()) pronunciation.say(textToHear(view));
-                           });
+  // The shortcuts: the selection, or the word at the text cursor.
+  for (const bool slow : {false, true}) {
+    auto* shortcut = new QAction(view);
+    shortcut->setShortcut(slow ? slowListenShortcut() : listenShortcut());
+    shortcut->setShortcutContext(Qt::WidgetShortcut);
+    view->addAction(shortcut);
+    platform::connectHandler(shortcut, &QAction::triggered, boundary,
+                             [view, audible, slow, &pronunciation] {
+                               if (!audible || audible())
+                                 pronunciation.say(requestOf(view, nullptr, slow));
+                             });
+  }
 }
 
 // The speaker the listening buttons show.
@@ -68,19 +83,67 @@ QKeySequence listenShortcut() {
   return QKeySequence(Qt::Key_F5);
 }
 
-std::string textToHear(const QPlainTextEdit* view, const QPoint* pos) {
+QString slowListenCaption() {
+  return QString::fromUtf8("Aŭskultu malrapide");
+}
+
+QKeySequence slowListenShortcut() {
+  return QKeySequence(Qt::SHIFT | Qt::Key_F5);
+}
+
+namespace {
+
+// The word at `at` in its line, or nothing there.
+SpeechRequest wordRequest(std::string line, int at) {
+  const lookup::WordSpan word = lookup::wordSpanAt(line, static_cast<size_t>(std::max(0, at)));
+  if (word.begin == std::string::npos) return {};
+  SpeechRequest request;
+  request.course = line.substr(word.begin, word.end - word.begin);
+  request.line = std::move(line);
+  request.at = word.begin;
+  return request;
+}
+
+// A selection inside one line keeps that line; one over several lines stands alone.
+SpeechRequest selectionRequest(const QString& selected, const QString& line, int start) {
+  SpeechRequest request;
+  request.course = selectionOf(selected);
+  if (!selected.contains(QChar::ParagraphSeparator) && !selected.contains(QChar::LineSeparator) &&
+      line.mid(start, selected.size()) == selected) {
+    request.line = platform::fromQt(line);
+    // Course text holds one byte a character.
+    request.at = static_cast<size_t>(platform::fromQt(line.left(start)).size());
+  }
+  return request;
+}
+
+}  // namespace
+
+SpeechRequest requestToHear(const QPlainTextEdit* view, const QPoint* pos) {
   const QTextCursor selected = view->textCursor();
-  if (selected.hasSelection()) return selectionOf(selected.selectedText());
+  if (selected.hasSelection()) {
+    const QTextBlock block = view->document()->findBlock(selected.selectionStart());
+    return selectionRequest(selected.selectedText(), block.text(),
+                            selected.selectionStart() - block.position());
+  }
   const QTextCursor at = pos ? view->cursorForPosition(*pos) : selected;
-  return wordAround(platform::fromQt(at.block().text()),
-                    static_cast<size_t>(std::max(0, at.positionInBlock())));
+  return wordRequest(platform::fromQt(at.block().text()), at.positionInBlock());
+}
+
+SpeechRequest requestToHear(const QLineEdit* view, const QPoint* pos) {
+  if (view->hasSelectedText())
+    return selectionRequest(view->selectedText(), view->text(), view->selectionStart());
+  const int at =
+      pos ? const_cast<QLineEdit*>(view)->cursorPositionAt(*pos) : view->cursorPosition();
+  return wordRequest(platform::fromQt(view->text()), at);
+}
+
+std::string textToHear(const QPlainTextEdit* view, const QPoint* pos) {
+  return requestToHear(view, pos).course;
 }
 
 std::string textToHear(const QLineEdit* view, const QPoint* pos) {
-  if (view->hasSelectedText()) return selectionOf(view->selectedText());
-  const int at =
-      pos ? const_cast<QLineEdit*>(view)->cursorPositionAt(*pos) : view->cursorPosition();
-  return wordAround(platform::fromQt(view->text()), static_cast<size_t>(std::max(0, at)));
+  return requestToHear(view, pos).course;
 }
 
 void addListening(QPlainTextEdit* view, Pronunciation& pronunciation,
@@ -95,12 +158,17 @@ void addListening(QLineEdit* view, Pronunciation& pronunciation, platform::Event
 
 void addListeningShortcut(QWidget* area, std::function<std::string()> text,
                           Pronunciation& pronunciation, platform::EventBoundary& boundary) {
-  auto* shortcut = new QAction(area);
-  shortcut->setShortcut(listenShortcut());
-  shortcut->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-  area->addAction(shortcut);
-  platform::connectHandler(shortcut, &QAction::triggered, boundary,
-                           [text = std::move(text), &pronunciation] { pronunciation.say(text()); });
+  for (const bool slow : {false, true}) {
+    auto* shortcut = new QAction(area);
+    shortcut->setShortcut(slow ? slowListenShortcut() : listenShortcut());
+    shortcut->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    area->addAction(shortcut);
+    platform::connectHandler(shortcut, &QAction::triggered, boundary, [text, slow, &pronunciation] {
+      SpeechRequest request(text(), slow);
+      request.esperanto = true;
+      pronunciation.say(request);
+    });
+  }
 }
 
 QToolButton* speakerButton(QWidget* parent, const char* name, const QRect& geometry,
@@ -116,7 +184,11 @@ QToolButton* speakerButton(QWidget* parent, const char* name, const QRect& geome
   button->setToolTip(QString::fromUtf8(tooltipUtf8));
   button->setAccessibleName(listenCaption());
   platform::connectHandler(button, &QToolButton::clicked, boundary,
-                           [text = std::move(text), &pronunciation] { pronunciation.say(text()); });
+                           [text = std::move(text), &pronunciation] {
+                             SpeechRequest request(text());
+                             request.esperanto = true;
+                             pronunciation.say(request);
+                           });
   return button;
 }
 

@@ -43,18 +43,22 @@ void ProgramSpeech::loaded(bool ok) {
     if (onUnavailable_) onUnavailable_(missing);
   });
   if (waiting_) {
-    service_->speak(*waiting_);
+    service_->speakRequest(*waiting_);
     waiting_.reset();
   }
 }
 
 void ProgramSpeech::speak(const std::string& course) {
+  speakRequest(SpeechRequest{course});
+}
+
+void ProgramSpeech::speakRequest(const SpeechRequest& request) {
   if (service_) {
-    service_->speak(course);
+    service_->speakRequest(request);
   } else if (failed_) {
     tellUnavailable();
   } else {
-    waiting_ = course;
+    waiting_ = request;
     prepare();
   }
 }

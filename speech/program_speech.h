@@ -26,6 +26,7 @@ class ProgramSpeech : public QObject, public SpeechService {
   ProgramSpeech& operator=(const ProgramSpeech&) = delete;
 
   void speak(const std::string& course) override;
+  void speakRequest(const SpeechRequest& request) override;
   void stop() override;
   void setOnUnavailable(std::function<void(Missing)> handler) override {
     onUnavailable_ = std::move(handler);
@@ -46,7 +47,7 @@ class ProgramSpeech : public QObject, public SpeechService {
   std::thread loader_;  // joinable while the module loads
   bool failed_ = false;
   std::unique_ptr<SpeechService> service_;
-  std::optional<std::string> waiting_;
+  std::optional<SpeechRequest> waiting_;
   std::function<void(Missing)> onUnavailable_;
 };
 

@@ -17,9 +17,13 @@ Pronunciation::~Pronunciation() {
 }
 
 void Pronunciation::say(const std::string& course) {
+  say(SpeechRequest{course});
+}
+
+void Pronunciation::say(const SpeechRequest& request) {
   if (told_) return;
   service_.stop();
-  if (isSilent(course)) return;
+  if (isSilent(request.course)) return;
   // Esc ends the sound wherever the focus is. The filter only looks: the key still goes
   // where it went before, so no control loses its own use of it. Watched from the first
   // request on, so that a window that never speaks pays nothing.
@@ -27,7 +31,7 @@ void Pronunciation::say(const std::string& course) {
     QCoreApplication::instance()->installEventFilter(this);
     watchingKeys_ = true;
   }
-  service_.speak(course);
+  service_.speakRequest(request);
 }
 
 void Pronunciation::stop() {

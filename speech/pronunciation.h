@@ -17,6 +17,8 @@ class Pronunciation : public QObject {
 
   // Reads course text aloud in place of what is playing. Silent text only ends that.
   void say(const std::string& course);
+  // The same for a request with its line and pace.
+  void say(const SpeechRequest& request);
   void stop();
   // True once the learner was told that there is no sound; requests then do nothing.
   bool soundMissing() const { return told_; }

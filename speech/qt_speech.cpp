@@ -63,12 +63,16 @@ void QtSpeech::prepare() {
 }
 
 void QtSpeech::speak(const std::string& course) {
+  speakRequest(SpeechRequest{course});
+}
+
+void QtSpeech::speakRequest(const SpeechRequest& request) {
   prepare();
   // Ahead of any sample of the new request; from the next line on, those of the request
   // before are no longer wanted.
   QMetaObject::invokeMethod(
       player_, [p = player_] { p->endPlayback(); }, Qt::QueuedConnection);
-  worker_->speak(course);
+  worker_->speak(request);
 }
 
 void QtSpeech::stop() {

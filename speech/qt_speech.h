@@ -21,6 +21,7 @@ class QtSpeech : public QObject, public SpeechService {
   ~QtSpeech() override;
 
   void speak(const std::string& course) override;
+  void speakRequest(const SpeechRequest& request) override;
   void stop() override;
   void setOnUnavailable(std::function<void(Missing)> handler) override {
     onUnavailable_ = std::move(handler);

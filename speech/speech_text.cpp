@@ -5,10 +5,6 @@
 namespace speech {
 namespace {
 
-bool isEsperantoLetter(char c) {
-  return text::withoutSign(c) != c;
-}
-
 // The course's letters, digits, and the other Windows-1252 letters: Š Œ Ž š œ ž Ÿ, ª º.
 bool isLetter(char c) {
   const auto b = static_cast<unsigned char>(c);
@@ -29,32 +25,94 @@ bool isLetter(char c) {
   }
 }
 
-// Letters of Portuguese words that Esperanto spelling never uses, at their Windows-1252
-// bytes: ã Ã õ Õ ç Ç á Á é É í Í ó Ó ú Ú â Â ê Ê ô Ô à À, and q Q.
-constexpr std::string_view kPortugueseMarks =
-    "\xE3\xC3\xF5\xD5\xE7\xC7\xE1\xC1\xE9\xC9\xED\xCD\xF3\xD3\xFA\xDA\xE2\xC2\xEA\xCA"
-    "\xF4\xD4\xE0\xC0qQ";
-
-bool isPortugueseMark(char c) {
-  return kPortugueseMarks.find(c) != std::string_view::npos;
-}
-
-Voice voiceOf(std::string_view part) {
-  bool portuguese = false;
-  for (char c : part) {
-    if (isEsperantoLetter(c)) return Voice::Esperanto;
-    portuguese = portuguese || isPortugueseMark(c);
+bool isVowel(char c) {
+  switch (c) {
+    case 'a':
+    case 'e':
+    case 'i':
+    case 'o':
+    case 'u':
+    case 'A':
+    case 'E':
+    case 'I':
+    case 'O':
+    case 'U':
+      return true;
+    default:
+      return false;
   }
-  return portuguese ? Voice::Portuguese : Voice::Esperanto;
 }
 
-// Length of the separator that starts at s[i], or 0.
-size_t separatorAt(std::string_view s, size_t i) {
-  if (s[i] == '\r' || s[i] == '\n') return 1;
-  const auto b = static_cast<unsigned char>(s[i]);
-  const bool dash = b == 0x97 || b == 0x96;  // — and – in Windows-1252
-  if (dash && i > 0 && s[i - 1] == ' ' && i + 1 < s.size() && s[i + 1] == ' ') return 1;
-  return 0;
+// "-et-" is read "et", "mal-" "mal", "-o" "o". An ending of consonants alone ("-n",
+// "-j", "-jn") is given as its sounds, which the voice takes in its phoneme notation;
+// read as letters it would say their names ("no", "jo").
+std::string saidForm(std::string_view word) {
+  if (word.size() < 2 || (word.front() != '-' && word.back() != '-')) return std::string(word);
+  std::string_view core = word;
+  while (!core.empty() && core.front() == '-') core.remove_prefix(1);
+  while (!core.empty() && core.back() == '-') core.remove_suffix(1);
+  bool vowel = false;
+  for (char c : core) vowel = vowel || isVowel(c) || text::withoutSign(c) == 'u';
+  if (vowel) return std::string(core);
+  std::string sounds = "[[";
+  for (char c : core) sounds += static_cast<char>(c | 0x20);
+  return sounds + "]]";
+}
+
+// The dashes of course text, — and –.
+bool isDash(char c) {
+  const auto b = static_cast<unsigned char>(c);
+  return b == 0x97 || b == 0x96;
+}
+
+// The punctuation that closes a run of words: what follows its last word up to a blank
+// before a dash, or to the next word.
+std::string_view closing(std::string_view line, size_t from, size_t to) {
+  size_t end = from;
+  while (end < to && !isDash(line[end]) &&
+         !(line[end] == ' ' && end + 1 < to && isDash(line[end + 1])))
+    ++end;
+  return line.substr(from, end - from);
+}
+
+// "[[" opens the voice's phoneme notation: course text never means it so.
+std::string withoutPhonemeMarks(std::string s) {
+  for (size_t i; (i = s.find("[[")) != std::string::npos;) s.erase(i, 1);
+  return s;
+}
+
+void addPassage(std::vector<Passage>& out, std::string course, Voice voice) {
+  if (isSilent(course)) return;
+  while (course.back() == ' ') course.pop_back();
+  std::string utf8 = text::toUtf8(course);
+  if (!out.empty() && out.back().voice == voice) {
+    out.back().utf8 += ' ';
+    out.back().utf8 += utf8;
+  } else {
+    out.push_back({std::move(utf8), voice});
+  }
+}
+
+// The passages of the words of `line` in [from, to).
+void addLine(std::vector<Passage>& out, std::string_view line, size_t from, size_t to,
+             const lookup::WordLanguage& language, lookup::Language prose) {
+  const auto words = voicedWords(line, language, from, to, prose);
+  for (size_t w = 0; w < words.size();) {
+    // A run: the words of one voice and what stands between them.
+    size_t last = w;
+    while (last + 1 < words.size() && words[last + 1].voice == words[w].voice) ++last;
+    std::string run;
+    for (size_t i = w; i <= last; ++i) {
+      if (i > w)
+        run += withoutPhonemeMarks(
+            std::string(line.substr(words[i - 1].end, words[i].begin - words[i - 1].end)));
+      run += words[i].said;
+    }
+    const size_t next = last + 1 < words.size() ? words[last + 1].begin : to;
+    run += withoutPhonemeMarks(std::string(closing(line, words[last].end, next)));
+    addPassage(out, std::move(run), words[w].voice);
+    w = last + 1;
+  }
 }
 
 }  // namespace
@@ -69,51 +127,43 @@ bool isSilent(std::string_view course) {
   return true;
 }
 
-std::vector<Passage> passagesOf(std::string_view course) {
-  std::vector<Passage> out;
-  size_t start = 0;
-  auto add = [&](size_t end) {
-    std::string_view part = course.substr(start, end - start);
-    if (isSilent(part)) return;
-    while (part.front() == ' ' || part.front() == '\t') part.remove_prefix(1);
-    while (part.back() == ' ' || part.back() == '\t') part.remove_suffix(1);
-    const Voice voice = voiceOf(part);
-    // Neighbours in the same voice are read as one, so that a sentence broken over two
-    // lines keeps its tune.
-    if (!out.empty() && out.back().voice == voice) {
-      out.back().utf8 += ' ';
-      out.back().utf8 += text::toUtf8(part);
-    } else {
-      out.push_back({text::toUtf8(part), voice});
-    }
-  };
-  for (size_t i = 0; i < course.size(); ++i) {
-    const size_t n = separatorAt(course, i);
-    if (n == 0) continue;
-    add(i);
-    start = i + n;
+std::vector<VoicedWord> voicedWords(std::string_view line, const lookup::WordLanguage& language,
+                                    size_t from, size_t to, lookup::Language prose) {
+  to = std::min(to, line.size());
+  std::vector<VoicedWord> out;
+  for (const lookup::WordSpan& w : language.words(line, prose)) {
+    const size_t begin = std::max(w.begin, from), end = std::min(w.end, to);
+    if (begin >= end) continue;
+    const Voice voice =
+        w.language == lookup::Language::Portuguese ? Voice::Portuguese : Voice::Esperanto;
+    out.push_back({begin, end, voice, saidForm(line.substr(begin, end - begin))});
   }
-  add(course.size());
   return out;
 }
 
-std::string wordAround(std::string_view course, size_t pos) {
-  auto inWord = [&](size_t i) {
-    if (i >= course.size()) return false;
-    if (isLetter(course[i])) return true;
-    // An apostrophe between letters, or closing an elided word ("l'", "dom'").
-    return course[i] == '\'' && i > 0 && isLetter(course[i - 1]);
-  };
-  if (pos > course.size()) pos = course.size();
-  if (!inWord(pos)) {
-    if (pos == 0 || !inWord(pos - 1)) return {};
-    --pos;
+std::vector<Passage> passagesOf(std::string_view course, const lookup::WordLanguage& language,
+                                lookup::Language prose) {
+  std::vector<Passage> out;
+  size_t start = 0;
+  for (size_t i = 0; i <= course.size(); ++i) {
+    if (i < course.size() && course[i] != '\r' && course[i] != '\n') continue;
+    const std::string_view line = course.substr(start, i - start);
+    addLine(out, line, 0, line.size(), language, prose);
+    start = i + 1;
   }
-  size_t begin = pos;
-  while (begin > 0 && inWord(begin - 1)) --begin;
-  size_t end = pos;
-  while (inWord(end)) ++end;
-  return std::string(course.substr(begin, end - begin));
+  return out;
+}
+
+std::vector<Passage> passagesOf(std::string_view line, size_t from, size_t to,
+                                const lookup::WordLanguage& language, lookup::Language prose) {
+  std::vector<Passage> out;
+  addLine(out, line, from, std::min(to, line.size()), language, prose);
+  return out;
+}
+
+const lookup::WordLanguage& layoutLanguage() {
+  static const lookup::WordLanguage layout{lookup::HeadTest{}};
+  return layout;
 }
 
 }  // namespace speech

@@ -1,13 +1,16 @@
 #include "speech_worker.h"
 
 #include "espeak_engine.h"
+#include "text/data_file_names.h"
 
 #include <chrono>
 
 namespace speech {
 
 SpeechWorker::SpeechWorker(WorkerEvents events, std::string dataPath)
-    : events_(std::move(events)), thread_([this, path = std::move(dataPath)] { run(path); }) {}
+    : events_(std::move(events)),
+      languages_(text::kDictionaryFileName),
+      thread_([this, path = std::move(dataPath)] { run(path); }) {}
 
 SpeechWorker::~SpeechWorker() {
   {
@@ -20,12 +23,12 @@ SpeechWorker::~SpeechWorker() {
   thread_.join();
 }
 
-uint64_t SpeechWorker::speak(std::string course) {
+uint64_t SpeechWorker::speak(SpeechRequest request) {
   uint64_t ticket;
   {
     std::lock_guard lock(mutex_);
     ticket = ++lastTicket_;
-    waiting_ = Request{ticket, std::move(course)};
+    waiting_ = Request{ticket, std::move(request)};
     current_ = ticket;  // the text being synthesised stops at its next piece
   }
   wake_.notify_one();
@@ -59,13 +62,15 @@ void SpeechWorker::handle(EspeakEngine& engine, const Request& request) {
     return;
   }
   const int rate = engine.sampleRate();
-  const bool spoken = engine.speak(request.course, [&](const int16_t* samples, size_t count) {
-    while (current_ == request.ticket && events_.enoughAhead && events_.enoughAhead(rate))
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    if (current_ != request.ticket) return false;
-    events_.samples(request.ticket, rate, samples, count);
-    return true;
-  });
+  const auto language = languages_.current();
+  const bool spoken =
+      engine.speak(request.what, *language, [&](const int16_t* samples, size_t count) {
+        while (current_ == request.ticket && events_.enoughAhead && events_.enoughAhead(rate))
+          std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        if (current_ != request.ticket) return false;
+        events_.samples(request.ticket, rate, samples, count);
+        return true;
+      });
   if (spoken)
     events_.finished(request.ticket);
   else

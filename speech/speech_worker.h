@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "sound_status.h"
+#include "speech_service.h"
+#include "word_languages.h"
 
 namespace speech {
 
@@ -40,8 +42,9 @@ class SpeechWorker {
   SpeechWorker(const SpeechWorker&) = delete;
   SpeechWorker& operator=(const SpeechWorker&) = delete;
 
-  // Queues course text in place of any request not yet finished; returns its ticket at once.
-  uint64_t speak(std::string course);
+  // Queues a request in place of any not yet finished; returns its ticket at once.
+  uint64_t speak(SpeechRequest request);
+  uint64_t speak(std::string course) { return speak(SpeechRequest{std::move(course)}); }
   // Ends the request being synthesised, and drops one waiting.
   void stop();
   // The ticket whose samples are still wanted; 0 after a stop.
@@ -50,12 +53,13 @@ class SpeechWorker {
  private:
   struct Request {
     uint64_t ticket;
-    std::string course;
+    SpeechRequest what;
   };
   void run(const std::string& dataPath);
   void handle(class EspeakEngine& engine, const Request& request);
 
   WorkerEvents events_;
+  WordLanguages languages_;
   std::mutex mutex_;
   std::condition_variable wake_;
   std::optional<Request> waiting_;

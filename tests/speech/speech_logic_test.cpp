@@ -10,6 +10,7 @@
 #include "speech/espeak_engine.h"
 #include "speech/speech_text.h"
 #include "speech/speech_worker.h"
+#include "speech/word_languages.h"
 #include "support/temp_dir.h"
 #include "text/course_text.h"
 #include "text/data_file.h"
@@ -76,7 +77,7 @@ TEST_F(EngineTest, PhonemesOfAShippedLessonLine) {
   ASSERT_TRUE(file.readLineMatching(
       line, [](const char* s, size_t n) { return std::string_view(s, n).find("Dankon! ") == 2; },
       any));
-  const auto passages = speech::passagesOf(line);
+  const auto passages = speech::passagesOf(line, speech::layoutLanguage());
   ASSERT_EQ(passages.size(), 2u);
   EXPECT_EQ(passages[0].voice, Voice::Esperanto);
   EXPECT_EQ(passages[1].voice, Voice::Portuguese);
@@ -134,34 +135,85 @@ struct PassageCase {
   std::vector<std::pair<const char*, Voice>> passages;
 };
 
-TEST(Passages, PortugueseOnlyWhereItsOwnLettersShow) {
+// The languages as the program decides them once its dictionaries are there.
+const lookup::WordLanguage& shippedLanguage() {
+  static speech::WordLanguages languages(kData + "/esppor.txt");
+  languages.wait();
+  return *languages.current();
+}
+
+std::vector<std::pair<std::string, Voice>> voiced(const std::vector<speech::Passage>& passages) {
+  std::vector<std::pair<std::string, Voice>> out;
+  for (const auto& p : passages) out.emplace_back(p.utf8, p.voice);
+  return out;
+}
+
+TEST(Passages, EachRunOfWordsInItsOwnVoice) {
   const Voice eo = Voice::Esperanto, pt = Voice::Portuguese;
   const PassageCase cases[] = {
-      {"Esperanto", "La hundo estas besto.", {{"La hundo estas besto.", eo}}},
       {"example and meaning",
        "  Kiel vi fartas? — Como vai você?",
        {{"Kiel vi fartas?", eo}, {"Como vai você?", pt}}},
-      {"meaning without accents stays Esperanto",
-       "kato — KA-to (gato)",
-       {{"kato KA-to (gato)", eo}}},
-      {"q marks Portuguese", "Kio? — o que?", {{"Kio?", eo}, {"o que?", pt}}},
-      {"an Esperanto letter wins",
-       "• os pronomes: mi, vi, ŝi, ĝi, não",
-       {{"• os pronomes: mi, vi, ŝi, ĝi, não", eo}}},
+      {"an en dash between blanks separates",
+       "  Mi vidas la katon. – Eu vejo o gato.",
+       {{"Mi vidas la katon.", eo}, {"Eu vejo o gato.", pt}}},
+      {"a dash without blanks does not; the words decide",
+       "Bonvenon—Bem-vindo",
+       {{"Bonvenon", eo}, {"Bem-vindo", pt}}},
+      {"a hyphen inside a word keeps it whole",
+       "  Ĉi-tie, la 15-an. — Aqui, no dia 15.",
+       {{"Ĉi-tie, la 15-an.", eo}, {"Aqui, no dia 15.", pt}}},
+      {"a dialogue's opening dash is not read",
+       "  — Saluton, Ana! — Olá, Ana!",
+       {{"Saluton, Ana!", eo}, {"Olá, Ana!", pt}}},
+      {"Portuguese with no accent is Portuguese",
+       "Eu vejo o cachorro.",
+       {{"Eu vejo o cachorro.", pt}}},
+      {"an explanation quoting one Esperanto letter",
+       "A letra \"ĉ\" soa como em \"tchau\".",
+       {{"A letra \"", pt}, {"ĉ\"", eo}, {"soa como em \"tchau\".", pt}}},
+      {"a quoted Esperanto word in its own voice",
+       "O verbo \"estas\" não muda.",
+       {{"O verbo \"", pt}, {"estas\"", eo}, {"não muda.", pt}}},
+      {"affixes and endings as a teacher says them",
+       "Os sufixos -et-, -eg- e -aĉ-; o plural -j.",
+       {{"Os sufixos", pt},
+        {"et, eg", eo},
+        {"e", pt},
+        {"aĉ;", eo},
+        {"o plural", pt},
+        {"[[j]].", eo}}},
       {"lines; neighbours in one voice joined",
        "Nesta lição você\ndá os passos\r\nSaluton!",
        {{"Nesta lição você dá os passos", pt}, {"Saluton!", eo}}},
-      {"a hyphen is no separator", "ĉu-demando - pergunta", {{"ĉu-demando - pergunta", eo}}},
       {"silent parts dropped", " — \r\n  ", {}},
   };
   for (const auto& c : cases) {
-    const auto got = speech::passagesOf(text::fromUtf8(c.utf8));
     std::vector<std::pair<std::string, Voice>> want(c.passages.begin(), c.passages.end());
-    std::vector<std::pair<std::string, Voice>> have;
-    have.reserve(got.size());
-    for (const auto& p : got) have.emplace_back(p.utf8, p.voice);
-    EXPECT_EQ(have, want) << c.name;
+    EXPECT_EQ(voiced(speech::passagesOf(text::fromUtf8(c.utf8), shippedLanguage())), want)
+        << c.name;
   }
+}
+
+// A word or selection of a line takes its language from the line.
+TEST(Passages, APartOfALineInTheLinesLanguage) {
+  const Voice eo = Voice::Esperanto, pt = Voice::Portuguese;
+  const std::string line = text::fromUtf8("  la hundo — o cão, o cachorro");
+  const std::pair<const char*, std::pair<const char*, Voice>> cases[] = {
+      {"hundo", {"hundo", eo}},
+      {"o c\xE3o", {"o cão", pt}},
+      {"cachorro", {"cachorro", pt}},
+  };
+  for (const auto& [part, passage] : cases) {
+    const size_t at = line.find(part);
+    const auto got =
+        speech::passagesOf(line, at, at + std::string_view(part).size(), shippedLanguage());
+    EXPECT_EQ(voiced(got), (std::vector<std::pair<std::string, Voice>>{passage})) << part;
+  }
+  // A quiz word stands alone: Esperanto where nothing else tells.
+  EXPECT_EQ(
+      voiced(speech::passagesOf("Ana", speech::layoutLanguage(), lookup::Language::Esperanto)),
+      (std::vector<std::pair<std::string, Voice>>{{"Ana", eo}}));
 }
 
 TEST(WordAround, TheWordUnderAPosition) {
@@ -176,7 +228,7 @@ TEST(WordAround, TheWordUnderAPosition) {
       {"Ĉu vi fartas bone?", 2, "Ĉu"},
       {"Ĉu vi fartas bone?", 8, "fartas"},
       {"Ĉu vi fartas bone?", 17, "bone"},
-      {"Ĉu vi fartas bone?", 18, ""},
+      {"Ĉu vi fartas bone?", 18, "bone"},  // after the question mark
       {"la ĵaŭdo", 5, "ĵaŭdo"},
       {"  kato", 0, ""},
       {"l'amiko", 0, "l'amiko"},
@@ -186,9 +238,14 @@ TEST(WordAround, TheWordUnderAPosition) {
       {"", 0, ""},
       {"kato", 99, "kato"},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(speech::wordAround(text::fromUtf8(c.utf8), c.pos), text::fromUtf8(c.word))
-        << c.utf8 << " @" << c.pos;
+  for (const auto& c : cases) {
+    const std::string line = text::fromUtf8(c.utf8);
+    const auto span = lookup::wordSpanAt(line, std::min(c.pos, line.size()));
+    const std::string word = span.begin == std::string::npos
+                                 ? std::string()
+                                 : line.substr(span.begin, span.end - span.begin);
+    EXPECT_EQ(word, text::fromUtf8(c.word)) << c.utf8 << " @" << c.pos;
+  }
 }
 
 // Records what the worker hands over; the first piece of `holdTicket` waits for release().

@@ -28,6 +28,12 @@ class FakeSpeech : public speech::SpeechService {
     }
     playing = text::toUtf8(course);
   }
+  // Every request with its line and pace, in order; each is also a "speak" call.
+  std::vector<speech::SpeechRequest> requests;
+  void speakRequest(const speech::SpeechRequest& request) override {
+    requests.push_back(request);
+    speak(request.course);
+  }
   void stop() override {
     calls.push_back("stop");
     playing.reset();
