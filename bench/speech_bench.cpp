@@ -10,6 +10,7 @@
 
 #include "event_loop_hold.h"
 #include "qt_bench_main.h"
+#include "resident_memory.h"
 #include "speech/qt_speech.h"
 #include "speech/speech_worker.h"
 #include "text/course_text.h"
@@ -130,6 +131,39 @@ void BM_Speech_EventLoopHeldByARequest(benchmark::State& state) {
 BENCHMARK(BM_Speech_EventLoopHeldByARequest)
     ->UseManualTime()
     ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
+
+// A long text is synthesised as it plays: the resident memory after a few seconds of it
+// stays where it was before, whatever the length. Ten thousand characters are about ten
+// minutes of speech; synthesised up front they took some 30 MB.
+void BM_Speech_ResidentMemoryWhileALongTextPlays(benchmark::State& state) {
+  std::string course;
+  while (course.size() < 10000) course += text::fromUtf8(kSentence) + ' ';
+  for (auto _ : state) {
+    speech::QtSpeech speech;
+    bool unavailable = false;
+    speech.setOnUnavailable([&](speech::Missing) { unavailable = true; });
+    speech.speak(text::fromUtf8(kWord));  // the threads and the library are up
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 3000 && !unavailable && speech.bytesPlayed() < 22050)
+      QApplication::processEvents();
+    speech.stop();
+    const long before = bench::residentKb();
+    speech.speak(course);
+    waited.restart();
+    while (waited.elapsed() < 4000 && !unavailable) QApplication::processEvents();
+    const long during = bench::residentKb();
+    speech.stop();
+    state.counters["rss_before_kb"] = static_cast<double>(before);
+    state.counters["rss_growth_kb"] = static_cast<double>(during - before);
+    state.counters["sound_output"] = unavailable ? 0 : 1;
+    state.SetIterationTime(static_cast<double>(waited.elapsed()) / 1000);
+  }
+}
+BENCHMARK(BM_Speech_ResidentMemoryWhileALongTextPlays)
+    ->UseManualTime()
+    ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -25,8 +25,8 @@ struct MenuSeen {
 };
 
 // Opens the context menu at `pos` as the right mouse button does, and picks "Aŭskultu"
-// with the keyboard.
-MenuSeen listenFromMenu(QWidget* surface, const QPoint& pos) {
+// (or `entry`) with the keyboard.
+MenuSeen listenFromMenu(QWidget* surface, const QPoint& pos, const char* entry = "Aŭskultu") {
   MenuSeen seen;
   QContextMenuEvent event(QContextMenuEvent::Mouse, pos, surface->mapToGlobal(pos));
   QApplication::sendEvent(surface, &event);
@@ -34,7 +34,7 @@ MenuSeen listenFromMenu(QWidget* surface, const QPoint& pos) {
   if (!menu) return seen;
   for (QAction* a : menu->actions()) {
     seen.entries << (a->isSeparator() ? "-" : a->text());
-    if (a->text() == u("Aŭskultu")) {
+    if (a->text() == u(entry)) {
       seen.listenShortcut = a->shortcut();
       menu->setActiveAction(a);
     }
@@ -164,6 +164,40 @@ class SpeechWindowTest : public QObject {
     checkView(f, 4, f.form->dictionary()->portugueseView, line, "Portuguese");
     checkView(
         f, 6, f.form->typing()->pad, [](QPlainTextEdit* p) { p->setPlainText(u(kLine)); }, "pad");
+  }
+
+  // F5 takes the word under the caret whole, hyphens and all, or the word before final
+  // punctuation, with the line it stands in; Shift+F5 and "Aŭskultu malrapide" ask for the
+  // same at a beginner's pace.
+  void theCaretsWordWholeAndSlowly() {
+    WindowFixture f;
+    f.form->buildAllPages();
+    auto* view = f.form->lessons()->lessonView;
+    showPage(f, 1);
+    const char* text = " Hodiaŭ estas la 15-an. Mi estas Paŭlo.";
+    view->clearLines();
+    view->appendLine(c8(text));
+    activate(f.form.get());
+    view->setFocus();
+    f.speech.calls.clear();
+    f.speech.requests.clear();
+    placeCursor(view, 21);  // between the "a" and the "n" of "15-an"
+    QTest::keyClick(view, Qt::Key_F5);
+    placeCursor(view, 39);  // after "Paŭlo."
+    QTest::keyClick(view, Qt::Key_F5);
+    QTest::keyClick(view, Qt::Key_F5, Qt::ShiftModifier);
+    const MenuSeen seen = listenFromMenu(surfaceOf(view), pointAt(view, 34), "Aŭskultu malrapide");
+    QCOMPARE(seen.listenShortcut, QKeySequence(Qt::SHIFT | Qt::Key_F5));
+    QCOMPARE(seen.entries.indexOf(u("Aŭskultu malrapide")),
+             seen.entries.indexOf(u("Aŭskultu")) + 1);
+    QCOMPARE(f.speech.spoken(), (std::vector<std::string>{"15-an", "Paŭlo", "Paŭlo", "Paŭlo"}));
+    const auto& r = f.speech.requests;
+    QCOMPARE(r.size(), size_t(4));
+    QCOMPARE(r[0].line, c8(text));
+    QCOMPARE(r[0].at, size_t(17));
+    QCOMPARE(r[1].at, size_t(33));
+    QCOMPARE((std::vector<bool>{r[0].slow, r[1].slow, r[2].slow, r[3].slow}),
+             (std::vector<bool>{false, false, true, true}));
   }
 
   // Once the pages are built after the first paint, the speech gets ready ahead of any
