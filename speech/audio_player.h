@@ -43,8 +43,7 @@ class AudioPlayer : public QObject {
   std::unique_ptr<QAudioSink> sink_;
   QIODevice* output_ = nullptr;
   QByteArray waiting_;  // samples the output had no room for yet
-  qint64 silence_ = 0;
-  qint64 bytesWritten_ = 0;  // bytes of silence still to follow them
+  qint64 silence_ = 0;  // bytes of silence still to follow them
   int bytesPerMs_ = 44;
   QTimer* feedTimer_;
   uint64_t refused_ = 0;      // the request the output could not be opened for

@@ -44,18 +44,19 @@ bool isVowel(char c) {
 }
 
 // "-et-" is read "et", "mal-" "mal", "-o" "o". An ending of consonants alone ("-n",
-// "-j", "-jn") is given as its sounds, which the voice takes in its phoneme notation;
-// read as letters it would say their names ("no", "jo").
+// "-j", "-jn") is given as its sounds in the voice's phoneme notation, each with the
+// murmured vowel a teacher voices a lone consonant with; read as letters it would say
+// their names ("no", "jo"), and a bare consonant lasts too short to be heard.
 std::string saidForm(std::string_view word) {
   if (word.size() < 2 || (word.front() != '-' && word.back() != '-')) return std::string(word);
   std::string_view core = word;
   while (!core.empty() && core.front() == '-') core.remove_prefix(1);
   while (!core.empty() && core.back() == '-') core.remove_suffix(1);
-  bool vowel = false;
-  for (char c : core) vowel = vowel || isVowel(c) || text::withoutSign(c) == 'u';
-  if (vowel) return std::string(core);
+  bool plain = true;  // vowels or letters outside ASCII are read as written
+  for (char c : core) plain = plain && !isVowel(c) && static_cast<unsigned char>(c) < 0x80;
+  if (!plain) return std::string(core);
   std::string sounds = "[[";
-  for (char c : core) sounds += static_cast<char>(c | 0x20);
+  for (char c : core) sounds.append(1, static_cast<char>(c | 0x20)).append("@");
   return sounds + "]]";
 }
 

@@ -182,7 +182,7 @@ TEST(Passages, EachRunOfWordsInItsOwnVoice) {
         {"e", pt},
         {"aĉ;", eo},
         {"o plural", pt},
-        {"[[j]].", eo}}},
+        {"[[j@]].", eo}}},
       {"lines; neighbours in one voice joined",
        "Nesta lição você\ndá os passos\r\nSaluton!",
        {{"Nesta lição você dá os passos", pt}, {"Saluton!", eo}}},
@@ -192,6 +192,25 @@ TEST(Passages, EachRunOfWordsInItsOwnVoice) {
     std::vector<std::pair<std::string, Voice>> want(c.passages.begin(), c.passages.end());
     EXPECT_EQ(voiced(speech::passagesOf(text::fromUtf8(c.utf8), shippedLanguage())), want)
         << c.name;
+  }
+}
+
+// The lessons' affix notation is read as a teacher says it: the affix alone, an ending of
+// consonants as its sounds, long enough to be heard; never the hyphens as "minus".
+TEST_F(EngineTest, TheAffixNotationAsATeacherSaysIt) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"-et-", "et"}, {"-eg-", "eg"}, {"-aĉ-", "aĉ"},   {"mal-", "mal"},
+      {"-o", "o"},    {"-as", "as"},  {"-N", "[[n@]]"}, {"-jn", "[[j@n@]]"},
+  };
+  for (const auto& [notation, said] : cases) {
+    const auto passages = speech::passagesOf(text::fromUtf8(notation), speech::layoutLanguage());
+    ASSERT_EQ(passages.size(), 1u) << notation;
+    EXPECT_EQ(passages[0].utf8, said) << notation;
+    EXPECT_EQ(passages[0].voice, Voice::Esperanto) << notation;
+    const double seconds =
+        static_cast<double>(spoken(engine, text::fromUtf8(notation)).size()) / engine.sampleRate();
+    EXPECT_GT(seconds, 0.15) << notation;
+    EXPECT_LT(seconds, 0.6) << notation;  // "minus et" lasts twice as long
   }
 }
 
