@@ -28,7 +28,9 @@ void MainWindow::addListeningPlaces(int tab) {
       speech::addListening(exercises_->answerPlace(), p, boundary_,
                            [e] { return e->answerRevealed(); });
       exercises_->sayAloud = [&p](const std::string& course, bool slowly) {
-        p.say(speech::SpeechRequest(course, slowly));
+        speech::SpeechRequest sentence(course, slowly);
+        sentence.esperanto = true;  // a dictation's sentence, in the Esperanto voice
+        p.say(sentence);
       };
       exercises_->soundMissing = [&p] {
         return p.soundMissing() ? speech::noSoundMessage(p.missing()) : std::string();

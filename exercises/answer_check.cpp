@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "text/course_text.h"
 #include "text/x_system.h"
@@ -90,8 +91,8 @@ std::vector<Word> wordsOf(std::string_view s) {
 }
 
 // Optimal string alignment distance (edits and adjacent swaps) between two sequences.
-template <typename T, typename Cost>
-std::vector<std::vector<int>> alignmentTable(const std::vector<T>& a, const std::vector<T>& b,
+template <typename A, typename B, typename Cost>
+std::vector<std::vector<int>> alignmentTable(const std::vector<A>& a, const std::vector<B>& b,
                                              Cost substitution) {
   std::vector<std::vector<int>> d(a.size() + 1, std::vector<int>(b.size() + 1));
   for (size_t i = 0; i <= a.size(); ++i) d[i][0] = static_cast<int>(i);
@@ -128,9 +129,26 @@ bool operator==(const Word& a, const Word& b) {
   return a.key == b.key;
 }
 
+// A written word as typed and read in the x-system; it counts as whichever is closer.
+struct Written {
+  Word typed, converted;
+};
+
+bool operator==(const Word& e, const Written& w) {
+  return e == w.typed || e == w.converted;
+}
+
 int wordCost(const Word& e, const Word& w) {
   if (e.key == w.key) return 0;
   return similar(e.key, w.key) ? 1 : 2;
+}
+
+const Word& closer(const Word& e, const Written& w) {
+  return wordCost(e, w.typed) < wordCost(e, w.converted) ? w.typed : w.converted;
+}
+
+int writtenCost(const Word& e, const Written& w) {
+  return wordCost(e, closer(e, w));
 }
 
 std::vector<LetterMark> letterMarks(const Word& e, const Word& w) {
@@ -168,15 +186,15 @@ struct Alignment {
   std::vector<WordMark> marks;
 };
 
-Alignment align(const std::vector<Word>& e, const std::vector<Word>& w) {
-  const auto d = alignmentTable(e, w, wordCost);
+Alignment align(const std::vector<Word>& e, const std::vector<Written>& w) {
+  const auto d = alignmentTable(e, w, writtenCost);
   Alignment out;
   out.cost = d[e.size()][w.size()];
   size_t i = e.size(), j = w.size();
   while (i > 0 || j > 0) {
-    if (i > 0 && j > 0 && d[i][j] == d[i - 1][j - 1] + wordCost(e[i - 1], w[j - 1])) {
+    if (i > 0 && j > 0 && d[i][j] == d[i - 1][j - 1] + writtenCost(e[i - 1], w[j - 1])) {
       const Word& a = e[i - 1];
-      const Word& b = w[j - 1];
+      const Word& b = closer(a, w[j - 1]);
       if (a.key == b.key) {
         out.marks.push_back({MarkKind::Same, a.shown, b.shown, {}});
       } else {
@@ -187,8 +205,10 @@ Alignment align(const std::vector<Word>& e, const std::vector<Word>& w) {
     } else if (i > 1 && j > 1 && e[i - 1] == w[j - 2] && e[i - 2] == w[j - 1] &&
                d[i][j] == d[i - 2][j - 2] + 1) {
       out.accentsOnly = false;
-      out.marks.push_back({MarkKind::Swapped, e[i - 1].shown, w[j - 1].shown, {}});
-      out.marks.push_back({MarkKind::Swapped, e[i - 2].shown, w[j - 2].shown, {}});
+      out.marks.push_back(
+          {MarkKind::Swapped, e[i - 1].shown, closer(e[i - 2], w[j - 1]).shown, {}});
+      out.marks.push_back(
+          {MarkKind::Swapped, e[i - 2].shown, closer(e[i - 1], w[j - 2]).shown, {}});
       i -= 2, j -= 2;
     } else if (i > 0 && d[i][j] == d[i - 1][j] + 1) {
       out.accentsOnly = false;
@@ -196,7 +216,7 @@ Alignment align(const std::vector<Word>& e, const std::vector<Word>& w) {
       --i;
     } else {
       out.accentsOnly = false;
-      out.marks.push_back({MarkKind::Extra, "", w[j - 1].shown, {}});
+      out.marks.push_back({MarkKind::Extra, "", w[j - 1].converted.shown, {}});
       --j;
     }
   }
@@ -233,37 +253,57 @@ void addAlternative(std::vector<std::string>& out, std::string s) {
   if (std::find(out.begin(), out.end(), s) == out.end()) out.push_back(std::move(s));
 }
 
-// "(x)": the answer with and without the part in parentheses.
-std::vector<std::string> withOptionalParts(const std::string& s) {
-  const size_t open = s.find('(');
-  const size_t close = open == std::string::npos ? open : s.find(')', open);
-  if (close == std::string::npos) return {s};
-  std::vector<std::string> out;
-  for (const std::string& rest : withOptionalParts(s.substr(close + 1))) {
-    out.push_back(s.substr(0, open) + rest);
-    out.push_back(s.substr(0, open) + s.substr(open + 1, close - open - 1) + rest);
+// Every way of reading `s` where each piece `choose` finds offers choices: `choose(s, from)`
+// gives the next piece at or after `from` as its begin, end and choices, or nothing. At most
+// kMaxAlternatives readings are kept, so a line full of choices costs no more than that.
+template <typename Choose>
+std::vector<std::string> readings(const std::string& s, Choose choose) {
+  std::vector<std::string> done{""};
+  size_t from = 0;
+  while (const auto piece = choose(s, from)) {
+    const auto& [begin, end, choices] = *piece;
+    std::vector<std::string> next;
+    for (const std::string& d : done)
+      for (const std::string& c : choices)
+        if (next.size() < kMaxAlternatives) next.push_back(d + s.substr(from, begin - from) + c);
+    done = std::move(next);
+    from = end;
   }
-  return out;
+  for (std::string& d : done) d += s.substr(from);
+  return done;
 }
 
-// "dentisto/dentistino": each word of a pair in its place.
-void withWordChoices(std::vector<std::string>& out, const std::string& s) {
-  const size_t slash = s.find('/');
-  if (slash == std::string::npos) return addAlternative(out, s);
+struct Piece {
+  size_t begin, end;
+  std::vector<std::string> choices;
+};
+
+// "(x)": the answer with and without the part in parentheses.
+std::optional<Piece> optionalPart(const std::string& s, size_t from) {
+  const size_t open = s.find('(', from);
+  const size_t close = open == std::string::npos ? open : s.find(')', open);
+  if (close == std::string::npos) return std::nullopt;
+  return Piece{open, close + 1, {"", s.substr(open + 1, close - open - 1)}};
+}
+
+// "dentisto/dentistino": each word of a pair in its place; punctuation around the pair
+// belongs to every choice.
+std::optional<Piece> wordChoice(const std::string& s, size_t from) {
+  const size_t slash = s.find('/', from);
+  if (slash == std::string::npos) return std::nullopt;
   size_t begin = slash, end = slash + 1;
-  while (begin > 0 && !isBlank(s[begin - 1])) --begin;
+  while (begin > from && !isBlank(s[begin - 1])) --begin;
   while (end < s.size() && !isBlank(s[end])) ++end;
-  // Punctuation around the pair belongs to every choice.
   while (begin < slash && !isWordCharacter(s[begin])) ++begin;
   while (end > slash + 1 && !isWordCharacter(s[end - 1])) --end;
-  const std::string head = s.substr(0, begin), tail = s.substr(end);
+  Piece p{begin, end, {}};
   std::string_view choices = std::string_view(s).substr(begin, end - begin);
-  while (!choices.empty()) {
-    const size_t next = choices.find('/');
-    withWordChoices(out, head + std::string(choices.substr(0, next)) + tail);
-    if (next == std::string_view::npos) break;
+  for (size_t next; (next = choices.find('/')) != std::string_view::npos;) {
+    p.choices.emplace_back(choices.substr(0, next));
     choices.remove_prefix(next + 1);
   }
+  p.choices.emplace_back(choices);
+  return p;
 }
 
 // Open answers that no rule can check: a note in parentheses alone, an answer left open
@@ -299,7 +339,9 @@ AnswerKey answerKeyFor(std::string_view answerLine) {
       parts.emplace_back(trimmed(std::string_view(whole).substr(colon + 1)));
     }
     for (const std::string& part : parts)
-      for (const std::string& s : withOptionalParts(part)) withWordChoices(key.alternatives, s);
+      for (const std::string& s : readings(part, optionalPart))
+        for (std::string& r : readings(s, wordChoice))
+          addAlternative(key.alternatives, std::move(r));
   }
   key.checkable = !key.alternatives.empty();
   return key;
@@ -309,21 +351,16 @@ AnswerCheck checkAnswer(const AnswerKey& key, std::string_view written) {
   AnswerCheck best;
   if (!key.checkable) return best;
   best.answer = key.alternatives.front();
-  const std::vector<Word> asTyped = wordsOf(written);
+  // Each word as typed and in the x-system (the pairs never hold a blank, so both readings
+  // have the same words); the closer one counts, as Portuguese has "luxo" and "auxílio".
+  const std::vector<Word> typed = wordsOf(written);
   const std::vector<Word> converted = wordsOf(text::fromXSystem(written));
-  if (asTyped.empty()) return best;
+  if (typed.empty() || typed.size() != converted.size()) return best;
+  std::vector<Written> writtenWords;
+  for (size_t i = 0; i < typed.size(); ++i) writtenWords.push_back({typed[i], converted[i]});
   int bestRank = std::numeric_limits<int>::max();
   for (const std::string& alternative : key.alternatives) {
     const std::vector<Word> expected = wordsOf(alternative);
-    // A word is read in the x-system unless it stands in the answer as typed: Portuguese
-    // has "luxo" and "auxílio".
-    auto has = [&expected](const Word& w) {
-      return std::find(expected.begin(), expected.end(), w) != expected.end();
-    };
-    std::vector<Word> writtenWords = converted;
-    for (size_t i = 0; i < writtenWords.size(); ++i) {
-      if (!has(converted[i]) && has(asTyped[i])) writtenWords[i] = asTyped[i];
-    }
     const Alignment a = align(expected, writtenWords);
     const Verdict v = verdictOf(a, expected.size());
     const int rank = static_cast<int>(v) * 10000 + a.cost;

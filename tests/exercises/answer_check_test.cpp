@@ -34,6 +34,8 @@ TEST(AnswerCheck, VerdictsOfATeacher) {
       {"Esperanto capitals fold", "Ĉiam ŝi ĝojas.", "ĈIAM ŜI ĜOJAS", Verdict::Right},
       {"x-system", "Ĉu ŝi manĝas?", "cxu sxi mangxas", Verdict::Right},
       {"an x that is no x-system", "O luxo ajuda.", "o luxo ajuda", Verdict::Right},
+      // Found by the fuzzer: each word is read the way closer to its place in the answer.
+      {"a pair as written beside its letter", "luxo lŭo", "luxo luxo", Verdict::Right},
       {"x-system capitals", "Ĝis revido!", "GXis revido", Verdict::Right},
       {"elision apostrophe", "la hund' de l' urbo", "la hund’ de l’ urbo", Verdict::Right},
       {"word alternative", "Ŝi estas dentisto/dentistino.", "Ŝi estas dentistino.", Verdict::Right},

@@ -202,8 +202,12 @@ class AnswerWindowTest : public QObject {
     const std::string sentence = "La hundo estas granda.";  // lesson 2 is not reached
     QCOMPARE(d.f.speech.spoken(), std::vector<std::string>{sentence});
     QVERIFY(!d.page->answerRevealed());
-    QTest::keyClick(d.answer->field, Qt::Key_F5);  // again
-    QCOMPARE(d.f.speech.spoken().size(), size_t(2));
+    QTest::keyClick(d.answer->field, Qt::Key_F5);                     // again
+    QTest::keyClick(d.answer->field, Qt::Key_F5, Qt::ShiftModifier);  // slowly
+    const auto& asked = d.f.speech.requests;
+    QCOMPARE(asked.size(), size_t(3));
+    QVERIFY(asked[0].esperanto && !asked[0].slow && !asked[1].slow && asked[2].slow);
+    QCOMPARE(asked[2].course, sentence);
     d.write("la hundo estas grand");
     QTest::keyClick(d.answer->field, Qt::Key_Return);
     QVERIFY(d.page->answerRevealed());
