@@ -6,8 +6,8 @@
 // while the window is being created, where it ends the create handler. Anything else is a
 // bug and is left to reach the test or the crash handler.
 #include <QObject>
+#include <concepts>
 #include <functional>
-#include <type_traits>
 #include <utility>
 
 namespace platform {
@@ -46,20 +46,24 @@ class EventBoundary {
   bool creating_ = false;
 };
 
-// Connects a Qt signal of `sender` to a handler run inside the boundary; the handler takes
-// the signal's arguments, or none.
+// A handler run inside its boundary with as many of a signal's arguments as it takes: Qt
+// passes the most it can call it with.
+template <typename Fn>
+struct BoundHandler {
+  EventBoundary* boundary;
+  Fn fn;
+  template <typename... Args>
+  requires std::invocable<const Fn&, const Args&...>
+  void operator()(const Args&... args) const {
+    boundary->run([&] { fn(args...); });
+  }
+};
+
+// Connects a Qt signal of `sender` to a handler run inside the boundary.
 template <typename Sender, typename Signal, typename Fn>
 QMetaObject::Connection connectHandler(Sender* sender, Signal signal, EventBoundary& boundary,
                                        Fn fn) {
-  return QObject::connect(sender, signal, sender,
-                          [&boundary, fn = std::move(fn)](const auto&... args) {
-                            boundary.run([&] {
-                              if constexpr (std::is_invocable_v<const Fn&, decltype(args)...>)
-                                fn(args...);
-                              else
-                                fn();
-                            });
-                          });
+  return QObject::connect(sender, signal, sender, BoundHandler<Fn>{&boundary, std::move(fn)});
 }
 
 // Runs `fn` inside the boundary at the event loop's next turn, unless `context` is gone.
