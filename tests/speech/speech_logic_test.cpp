@@ -94,6 +94,40 @@ std::vector<int16_t> spoken(EspeakEngine& engine, std::string_view course, bool*
   return all;
 }
 
+std::vector<int16_t> spoken(EspeakEngine& engine, const speech::SpeechRequest& request) {
+  std::vector<int16_t> all;
+  engine.speak(request, speech::layoutLanguage(), [&](const int16_t* s, size_t n) {
+    all.insert(all.end(), s, s + n);
+    return true;
+  });
+  return all;
+}
+
+// The longest run of silence in samples, in seconds.
+double longestSilence(const std::vector<int16_t>& samples, int rate) {
+  size_t longest = 0, run = 0;
+  for (int16_t s : samples) {
+    run = std::abs(s) < 50 ? run + 1 : 0;
+    longest = std::max(longest, run);
+  }
+  return static_cast<double>(longest) / rate;
+}
+
+// Between the example and its meaning the learner hears a pause as between two sentences;
+// slowly, the same words take longer and keep their voices.
+TEST_F(EngineTest, APauseBetweenTheLanguagesAndASlowPace) {
+  const speech::SpeechRequest example(text::fromUtf8("  Bonan tagon. — Bom dia."));
+  const auto normal = spoken(engine, example);
+  EXPECT_GT(longestSilence(normal, engine.sampleRate()), 0.33);
+  const speech::SpeechRequest word(text::fromUtf8("Bonan tagon."));
+  EXPECT_LT(longestSilence(spoken(engine, word), engine.sampleRate()), 0.2);
+  const auto slow = spoken(engine, speech::SpeechRequest(example.course, true));
+  EXPECT_GT(static_cast<double>(slow.size()), 1.25 * static_cast<double>(normal.size()));
+  // The pace does not stay behind for the next request (the voice varies a little).
+  EXPECT_NEAR(static_cast<double>(spoken(engine, example).size()),
+              static_cast<double>(normal.size()), 0.02 * static_cast<double>(normal.size()));
+}
+
 TEST_F(EngineTest, ASentenceGivesSoundOfPlausibleLength) {
   const auto samples = spoken(engine, "\xC6u vi fartas bone?");
   const double seconds = static_cast<double>(samples.size()) / engine.sampleRate();
@@ -196,15 +230,27 @@ TEST(Passages, EachRunOfWordsInItsOwnVoice) {
   }
 }
 
-// The lessons' affix notation is read as a teacher says it: the affix alone, an ending of
-// consonants as its sounds, long enough to be heard; never the hyphens as "minus".
+// The lessons' notation is read as a teacher says it: the affix alone, an ending of
+// consonants as its sounds, long enough to be heard, a word cut into syllables whole;
+// never the hyphens as "minus".
 TEST_F(EngineTest, TheAffixNotationAsATeacherSaysIt) {
   const std::pair<const char*, const char*> cases[] = {
-      {"-et-", "et"}, {"-eg-", "eg"}, {"-aĉ-", "aĉ"},   {"mal-", "mal"},
-      {"-o", "o"},    {"-as", "as"},  {"-N", "[[n@]]"}, {"-jn", "[[j@n@]]"},
+      {"-et-", "et"},
+      {"-eg-", "eg"},
+      {"-aĉ-", "aĉ"},
+      {"mal-", "mal"},
+      {"-o", "o"},
+      {"-as", "as"},
+      {"-N", "[[n@]]"},
+      {"-jn", "[[j@n@]]"},
+      // A word cut into syllables to show its stress is read whole.
+      {"a-MI-ko", "amiko"},
+      {"HUN-do", "hundo"},
+      {"hi-E-raŭ", "hieraŭ"},
   };
   for (const auto& [notation, said] : cases) {
-    const auto passages = speech::passagesOf(text::fromUtf8(notation), speech::layoutLanguage());
+    const auto passages = speech::passagesOf(text::fromUtf8(notation), speech::layoutLanguage(),
+                                             lookup::Language::Esperanto);
     ASSERT_EQ(passages.size(), 1u) << notation;
     EXPECT_EQ(passages[0].utf8, said) << notation;
     EXPECT_EQ(passages[0].voice, Voice::Esperanto) << notation;
