@@ -88,7 +88,8 @@ DrillAnswer::DrillAnswer(QWidget* panel, platform::EventBoundary& boundary) {
   const QFont bold = controls::font(FontFace::Course, 9, true);
   caption = controls::label(panel, "writtenCaption", QRect(8, 262, 200, 20),
                             courseLiteral("Via respondo"), bold, colors::kYellow);
-  field = controls::make<WrittenAnswerField>(panel, "writtenAnswer", QRect(8, 284, 447, 28));
+  field =
+      controls::make<typing::WrittenAnswerField>(panel, "writtenAnswer", QRect(8, 284, 447, 28));
   field->setFont(controls::font(FontFace::Exercise, 10));
   controls::setColors(field, colors::kWhite, colors::kBlack);
   field->setAccessibleName(QString::fromUtf8("Via respondo"));

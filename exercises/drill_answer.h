@@ -11,7 +11,7 @@
 
 #include "answer_check.h"
 #include "platform/event_boundary.h"
-#include "written_answer_field.h"
+#include "typing/written_answer_field.h"
 
 namespace exercises {
 
@@ -38,7 +38,7 @@ class DrillAnswer {
   std::function<void(Grade grade)> onGraded;
 
   QLabel* caption;
-  WrittenAnswerField* field;
+  typing::WrittenAnswerField* field;
   QPushButton* checkButton;
   QLabel* verdict;
   QLabel* differences;

@@ -3,6 +3,7 @@
 #include "controls/announcer.h"
 #include "controls/widgets.h"
 #include "platform/qt_text.h"
+#include "typing/written_answer_field.h"
 #include "typing/x_system_entry.h"
 
 namespace quiz {
@@ -40,8 +41,8 @@ ReviewControls::ReviewControls(QWidget* page, platform::EventBoundary& boundary,
   writtenHint = controls::label(writtenPanel, "writtenHint", QRect(4, 8, 360, 20),
                                 controls::courseLiteral("Escreva a palavra em Esperanto:"), course,
                                 colors::kNavy);
-  writtenField =
-      controls::make<controls::KeyLineEdit>(writtenPanel, "writtenField", QRect(4, 34, 260, 26));
+  writtenField = controls::make<typing::WrittenAnswerField>(writtenPanel, "writtenField",
+                                                            QRect(4, 34, 260, 26));
   writtenField->setFont(bold);
   writtenField->setAccessibleName(qt("Via respondo"));
   writtenField->setToolTip(

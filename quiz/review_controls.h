@@ -8,8 +8,8 @@
 #include <QPushButton>
 #include <string>
 
-#include "controls/key_input.h"
 #include "platform/event_boundary.h"
+#include "typing/written_answer_field.h"
 
 namespace quiz {
 
@@ -44,7 +44,7 @@ class ReviewControls : public QObject {
   QFrame* writtenPanel;
   QLabel* writtenHint;
   // Typed through the window's key filter (dead keys), with the x-system entry.
-  controls::KeyLineEdit* writtenField;
+  typing::WrittenAnswerField* writtenField;
   QPushButton* checkButton;
   QLabel* verdictLine;
 

@@ -163,6 +163,9 @@ class ReviewWindowTest : public QObject {
     typeText(r.review->writtenField, "^c");  // the window's dead keys reach the field
     QCOMPARE(r.review->writtenField->text(), u("ĉ"));
     r.review->writtenField->clear();
+    typeText(r.review->writtenField, "sxipo");  // and the x-system as the learner types
+    QCOMPARE(r.review->writtenField->text(), u("ŝipo"));
+    r.review->writtenField->clear();
     typeText(r.review->writtenField, "hundoo");
     r.review->checkButton->click();
     QVERIFY(r.review->verdictLine->text().contains("hundo"));

@@ -4,7 +4,7 @@
 
 #include "platform/qt_text.h"
 
-namespace exercises {
+namespace typing {
 
 WrittenAnswerField::WrittenAnswerField(QWidget* parent) : KeyLineEdit(parent) {
   // Anything but our own edit ends the chance to undo a conversion.
@@ -53,4 +53,4 @@ bool WrittenAnswerField::event(QEvent* event) {
   return KeyLineEdit::event(event);
 }
 
-}  // namespace exercises
+}  // namespace typing

@@ -1,13 +1,13 @@
 #pragma once
-// The drill's answer field: the dead keys of the shared key filter, and the x-system as
-// the learner types ("cx" becomes "ĉ", a second x gives "cx" back), as the typing pad has
-// it, so an answer reads as it will be compared.
+// A field for a written answer (the drill's, the review's): the dead keys of the shared key
+// filter, and the x-system as the learner types ("cx" becomes "ĉ", a second x gives "cx" back), as
+// the typing pad has it, so an answer reads as it will be compared.
 #include <functional>
 
 #include "controls/key_input.h"
 #include "text/x_system.h"
 
-namespace exercises {
+namespace typing {
 
 class WrittenAnswerField : public controls::KeyLineEdit {
  public:
@@ -29,4 +29,4 @@ class WrittenAnswerField : public controls::KeyLineEdit {
   bool editing_ = false;  // our own edit: its caret and text signals keep the conversion
 };
 
-}  // namespace exercises
+}  // namespace typing
