@@ -156,7 +156,7 @@ void addListening(QLineEdit* view, Pronunciation& pronunciation, platform::Event
   addTo(view, pronunciation, boundary, audible);
 }
 
-void addListeningShortcut(QWidget* area, std::function<std::string()> text,
+void addListeningShortcut(QWidget* area, const std::function<std::string()>& text,
                           Pronunciation& pronunciation, platform::EventBoundary& boundary) {
   for (const bool slow : {false, true}) {
     auto* shortcut = new QAction(area);

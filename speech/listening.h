@@ -44,7 +44,7 @@ void addListening(QLineEdit* view, Pronunciation& pronunciation, platform::Event
 
 // The shortcuts anywhere inside `area`, reading what `text` gives then, as Esperanto where
 // its words leave the language open.
-void addListeningShortcut(QWidget* area, std::function<std::string()> text,
+void addListeningShortcut(QWidget* area, const std::function<std::string()>& text,
                           Pronunciation& pronunciation, platform::EventBoundary& boundary);
 
 // A small button with a speaker that reads what `text` gives when clicked, as the
