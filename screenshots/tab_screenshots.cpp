@@ -1,5 +1,6 @@
-// Writes a PNG of each of the window's seven tabs: tab_screenshots OUT_DIR
-// Run it in the data directory, like the program.
+// Writes a PNG of each of the window's seven tabs: tab_screenshots OUT_DIR [TEXT_STEPS]
+// Run it in the data directory, like the program; TEXT_STEPS enlarges the text that many
+// steps first, and QT_SCALE_FACTOR draws the window as "Grandeco de la fenestro" does.
 #include <QApplication>
 #include <QDir>
 #include <QTabWidget>
@@ -7,6 +8,7 @@
 #include "app/main_window.h"
 #include "app/run.h"
 #include "app/shipped_sums.h"
+#include "app/window_keys.h"
 #include "platform/qt_platform.h"
 #include "speech/program_speech.h"
 
@@ -22,6 +24,7 @@ int main(int argc, char** argv) {
   app::MainWindow form(platform, std::nullopt, &speech);
   form.create();
   form.show();
+  if (argc > 2) form.keys->stepText(QString::fromLocal8Bit(argv[2]).toInt());
   for (int i = 0; i < form.tabs->count(); ++i) {
     form.tabs->setCurrentIndex(i);
     QApplication::processEvents();

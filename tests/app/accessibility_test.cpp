@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
-#include <cmath>
 
 #include "app/info_page.h"
 #include "app/main_window.h"
@@ -27,17 +26,7 @@ using namespace testing_support;
 
 namespace {
 
-// WCAG 2 contrast of two colours.
-double contrast(const QColor& a, const QColor& b) {
-  auto luminance = [](const QColor& c) {
-    auto channel = [](double v) {
-      return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-  };
-  const double x = luminance(a), y = luminance(b);
-  return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
-}
+using controls::contrastRatio;
 
 // What a text is drawn on: the nearest widget that paints its own background, else the
 // window's ground from the desktop theme.
@@ -141,16 +130,16 @@ class AccessibilityTest : public QObject {
         const QPalette& p = w->palette();
         if (auto* view = dynamic_cast<controls::LineView*>(w)) {
           for (int i = 0; i < view->lineCount(); ++i)
-            QVERIFY2(contrast(view->lineColor(i), p.color(QPalette::Base)) >= 4.5,
+            QVERIFY2(contrastRatio(view->lineColor(i), p.color(QPalette::Base)) >= 4.5,
                      qPrintable(what));
         }
         if (qobject_cast<QAbstractScrollArea*>(w) || qobject_cast<QLineEdit*>(w)) {
           if (p.color(QPalette::Text) == p.color(QPalette::Base)) continue;  // a hidden answer
-          QVERIFY2(contrast(p.color(QPalette::Text), p.color(QPalette::Base)) >= 4.5,
+          QVERIFY2(contrastRatio(p.color(QPalette::Text), p.color(QPalette::Base)) >= 4.5,
                    qPrintable(what));
         } else if (qobject_cast<QLabel*>(w) && !w->autoFillBackground() &&
                    !static_cast<QLabel*>(w)->text().isEmpty()) {
-          const double ratio = contrast(p.color(QPalette::WindowText), groundOf(w));
+          const double ratio = contrastRatio(p.color(QPalette::WindowText), groundOf(w));
           QVERIFY2(
               ratio >= 4.5,
               qPrintable(
@@ -194,7 +183,7 @@ class AccessibilityTest : public QObject {
     const QColor band = shot.pixelColor(topLeft + QPoint(around.width() / 2, 0));
     const QColor outside = shot.pixelColor(topLeft + QPoint(around.width() / 2, -1));
     QCOMPARE(band, ring->color());
-    QVERIFY2(contrast(band, outside) >= 3.0,
+    QVERIFY2(contrastRatio(band, outside) >= 3.0,
              qPrintable(QString("%1 on %2").arg(band.name(), outside.name())));
     QTest::keyClick(target, Qt::Key_Tab);  // the ring follows, or goes where none is wanted
     QWidget* now = QApplication::focusWidget();
