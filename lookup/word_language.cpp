@@ -71,17 +71,6 @@ bool isDash(char c) {
   return b == 0x97 || b == 0x96;
 }
 
-// Where the Esperanto of an example line ends: a dash between blanks after its start (and
-// after a dialogue's opening "— "); npos when the line has none.
-size_t separatorOf(std::string_view line) {
-  size_t start = 0;
-  while (start < line.size() && line[start] == ' ') ++start;
-  if (start < line.size() && isDash(line[start])) ++start;
-  for (size_t i = start + 1; i + 1 < line.size(); ++i)
-    if (isDash(line[i]) && line[i - 1] == ' ' && line[i + 1] == ' ') return i;
-  return std::string_view::npos;
-}
-
 bool opensQuote(unsigned char b) {
   return b == 0x93 || b == 0xAB;  // “ «
 }
@@ -101,7 +90,7 @@ struct Segment {
 std::vector<size_t> segmentsOf(std::string_view line, const std::vector<WordSpan>& spans,
                                Language prose, std::vector<Segment>& segments) {
   std::vector<size_t> of(spans.size(), 0);
-  const size_t sep = separatorOf(line);
+  const size_t sep = exampleSeparator(line);
   if (sep != std::string_view::npos) {
     const bool strong = line.size() >= 2 && line[0] == ' ' && line[1] == ' ';
     segments = {{Language::Esperanto, strong, true}, {Language::Portuguese, strong, true}};
@@ -129,6 +118,15 @@ std::vector<size_t> segmentsOf(std::string_view line, const std::vector<WordSpan
 }
 
 }  // namespace
+
+size_t exampleSeparator(std::string_view line) {
+  size_t start = 0;
+  while (start < line.size() && line[start] == ' ') ++start;
+  if (start < line.size() && isDash(line[start])) ++start;
+  for (size_t i = start + 1; i + 1 < line.size(); ++i)
+    if (isDash(line[i]) && line[i - 1] == ' ' && line[i + 1] == ' ') return i;
+  return std::string_view::npos;
+}
 
 std::vector<WordSpan> wordSpans(std::string_view line) {
   std::vector<WordSpan> out;

@@ -44,6 +44,10 @@ std::vector<WordSpan> wordSpans(std::string_view line);
 // a word or its final punctuation, "Paŭlo.|"); {npos, npos} when there is none.
 WordSpan wordSpanAt(std::string_view line, size_t pos);
 
+// Where the meaning of an example or vocabulary line starts: the dash between blanks
+// after the line's start (and after a dialogue's opening "— "); npos when there is none.
+size_t exampleSeparator(std::string_view line);
+
 class WordLanguage {
  public:
   // `isHead` tells the dictionary's heads (as HeadTest); it must stay valid, and be safe to

@@ -66,7 +66,7 @@ bool AudioPlayer::startOutput(int sampleRate) {
   format.setChannelCount(1);
   format.setSampleFormat(QAudioFormat::Int16);
   if (!device.isFormatSupported(format)) return false;
-  bytesPerMs_ = sampleRate * 2 / 1000;
+  bytesPerMs_ = sampleRate * qint64{2} / 1000;
   sink_ = std::make_unique<QAudioSink>(device, format);
   sink_->setBufferSize(kOutputBufferMs * bytesPerMs_);
   connect(sink_.get(), &QAudioSink::stateChanged, this, &AudioPlayer::outputStateChanged);

@@ -44,7 +44,7 @@ class AudioPlayer : public QObject {
   QIODevice* output_ = nullptr;
   QByteArray waiting_;  // samples the output had no room for yet
   qint64 silence_ = 0;  // bytes of silence still to follow them
-  int bytesPerMs_ = 44;
+  qint64 bytesPerMs_ = 44;
   QTimer* feedTimer_;
   uint64_t refused_ = 0;      // the request the output could not be opened for
   bool allReceived_ = false;  // the worker has handed over all of the request's samples

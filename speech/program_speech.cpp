@@ -42,6 +42,9 @@ void ProgramSpeech::loaded(bool ok) {
   service_->setOnUnavailable([this](Missing missing) {
     if (onUnavailable_) onUnavailable_(missing);
   });
+  // Its threads open the speech library and read the dictionaries the voices choose by,
+  // while nobody waits yet.
+  service_->prepare();
   if (waiting_) {
     service_->speakRequest(*waiting_);
     waiting_.reset();

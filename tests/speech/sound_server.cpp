@@ -6,9 +6,20 @@
 #include <QStandardPaths>
 #include <QThread>
 #include <cmath>
+#include <csignal>
 #include <cstring>
 
+#include <sys/prctl.h>
+
 namespace testing_support {
+namespace {
+
+// A test that crashes leaves no server nor recorder behind.
+void endWithThisProcess(QProcess& process) {
+  process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+}
+
+}  // namespace
 
 SoundServer::SoundServer() {
   const QString pulseaudio = QStandardPaths::findExecutable("pulseaudio");
@@ -23,6 +34,7 @@ SoundServer::SoundServer() {
   env.insert("HOME", dir_.path());
   env.remove("DBUS_SESSION_BUS_ADDRESS");
   server_.setProcessEnvironment(env);
+  endWithThisProcess(server_);
   server_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
   server_.start(pulseaudio,
                 {"-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no",
@@ -56,6 +68,7 @@ bool SoundServer::startRecording() {
   recording_.setFileName(dir_.filePath("recording.raw"));
   recording_.remove();
   recorder_.setStandardOutputFile(recording_.fileName());
+  endWithThisProcess(recorder_);
   recorder_.start(
       "parec", {"-d", "null.monitor", "--raw", "--format=s16le", "--rate=" + QString::number(kRate),
                 "--channels=1", "--latency-msec=50"});
@@ -78,10 +91,11 @@ const std::vector<int16_t>& SoundServer::recorded() {
   if (!recording_.isOpen()) recording_.open(QIODevice::ReadOnly);
   pending_ += recording_.readAll();
   const size_t count = static_cast<size_t>(pending_.size()) / 2;
+  if (count == 0) return samples_;
   const size_t had = samples_.size();
   samples_.resize(had + count);
   std::memcpy(samples_.data() + had, pending_.constData(), count * 2);
-  pending_.remove(0, static_cast<qsizetype>(count * 2));
+  pending_.remove(0, static_cast<qsizetype>(count) * 2);
   return samples_;
 }
 

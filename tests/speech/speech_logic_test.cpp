@@ -144,6 +144,7 @@ const lookup::WordLanguage& shippedLanguage() {
 
 std::vector<std::pair<std::string, Voice>> voiced(const std::vector<speech::Passage>& passages) {
   std::vector<std::pair<std::string, Voice>> out;
+  out.reserve(passages.size());
   for (const auto& p : passages) out.emplace_back(p.utf8, p.voice);
   return out;
 }
