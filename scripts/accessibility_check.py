@@ -266,9 +266,9 @@ def keyboard_and_listening_walk(app):
          spoken("Tio = "),
          ["TIO = ", "TIE = ", "Tabelo de Korelativoj", "Tio = "])
     task("Vortaro: search for 'hund'",
-         lambda: into_tab(5) + typed("hund") + keys("Tab", "Tab", "space"),
+         lambda: into_tab(5) + keys("ctrl+a") + typed("hund") + keys("Tab", "Tab", "space"),
          lambda: any("Okazaĵoj de vortelemento: " in h for h in heard),
-         ["Serĉu (push button)", "Okazaĵoj de vortelemento: "])
+         ["Serĉu (push button)", "hundo", "Okazaĵoj de vortelemento: "])
     task("Vortara Ludo: a round, answered with 3",
          lambda: into_tab(6) + keys("space", "3"),
          lambda: any(h.startswith(("Tre bone!", "Ne ĝuste!")) for h in heard),
