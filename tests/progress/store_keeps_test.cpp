@@ -2,7 +2,10 @@
 // progress read from a folder it may not write, changes kept through another program's
 // lock, the readable rows of a damaged file, and the cause named when nothing can be kept.
 #include <gtest/gtest.h>
+
 #include <sys/stat.h>
+#include <cstdlib>
+#include <optional>
 
 #include <chrono>
 #include <cstdio>
@@ -102,11 +105,21 @@ TEST(StoreKeeps, AReadOnlyFolderShowsWhatIsOnlyInTheLog) {
       CHECK_THAT(store.opened() == Opened::InMemory);
       CHECK_THAT(store.lastPage() == (progress::LessonPage{4, 7}));
       CHECK_THAT(store.askedWord(word("kato")) && store.askedWord(word("kato"))->misses == 1);
-      // Without a place for a private copy, the main file is read as it stands.
+      // Without a place for a private copy, the main file is read as it stands. The
+      // scenario runs in this process for a user other than root: TMPDIR is put back.
+      const char* tmp = std::getenv("TMPDIR");
+      const std::optional<std::string> wasTmp =
+          tmp ? std::optional<std::string>(tmp) : std::nullopt;
       setenv("TMPDIR", "/nonexistent-tavoko", 1);
-      ProgressStore mainOnly(d.services());
-      CHECK_THAT(mainOnly.opened() == Opened::InMemory);
-      CHECK_THAT(mainOnly.lastPage() == (progress::LessonPage{2, 3}));
+      {
+        ProgressStore mainOnly(d.services());
+        CHECK_THAT(mainOnly.opened() == Opened::InMemory);
+        CHECK_THAT(mainOnly.lastPage() == (progress::LessonPage{2, 3}));
+      }
+      if (wasTmp)
+        setenv("TMPDIR", wasTmp->c_str(), 1);
+      else
+        unsetenv("TMPDIR");
       return std::string();
     });
     EXPECT_EQ(found, "");

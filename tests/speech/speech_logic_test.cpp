@@ -94,6 +94,40 @@ std::vector<int16_t> spoken(EspeakEngine& engine, std::string_view course, bool*
   return all;
 }
 
+std::vector<int16_t> spoken(EspeakEngine& engine, const speech::SpeechRequest& request) {
+  std::vector<int16_t> all;
+  engine.speak(request, speech::layoutLanguage(), [&](const int16_t* s, size_t n) {
+    all.insert(all.end(), s, s + n);
+    return true;
+  });
+  return all;
+}
+
+// The longest run of silence in samples, in seconds.
+double longestSilence(const std::vector<int16_t>& samples, int rate) {
+  size_t longest = 0, run = 0;
+  for (int16_t s : samples) {
+    run = std::abs(s) < 50 ? run + 1 : 0;
+    longest = std::max(longest, run);
+  }
+  return static_cast<double>(longest) / rate;
+}
+
+// Between the example and its meaning the learner hears a pause as between two sentences;
+// slowly, the same words take longer and keep their voices.
+TEST_F(EngineTest, APauseBetweenTheLanguagesAndASlowPace) {
+  const speech::SpeechRequest example(text::fromUtf8("  Bonan tagon. — Bom dia."));
+  const auto normal = spoken(engine, example);
+  EXPECT_GT(longestSilence(normal, engine.sampleRate()), 0.33);
+  const speech::SpeechRequest word(text::fromUtf8("Bonan tagon."));
+  EXPECT_LT(longestSilence(spoken(engine, word), engine.sampleRate()), 0.2);
+  const auto slow = spoken(engine, speech::SpeechRequest(example.course, true));
+  EXPECT_GT(static_cast<double>(slow.size()), 1.25 * static_cast<double>(normal.size()));
+  // The pace does not stay behind for the next request (the voice varies a little).
+  EXPECT_NEAR(static_cast<double>(spoken(engine, example).size()),
+              static_cast<double>(normal.size()), 0.02 * static_cast<double>(normal.size()));
+}
+
 TEST_F(EngineTest, ASentenceGivesSoundOfPlausibleLength) {
   const auto samples = spoken(engine, "\xC6u vi fartas bone?");
   const double seconds = static_cast<double>(samples.size()) / engine.sampleRate();
