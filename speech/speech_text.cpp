@@ -1,5 +1,6 @@
 #include "speech_text.h"
 
+#include "lookup/word_forms.h"
 #include "text/course_text.h"
 
 namespace speech {
@@ -25,6 +26,10 @@ bool isLetter(char c) {
   }
 }
 
+std::string lowerOf(std::string_view s) {
+  return lookup::lowerCase(s);
+}
+
 bool isVowel(char c) {
   switch (c) {
     case 'a':
@@ -43,11 +48,39 @@ bool isVowel(char c) {
   }
 }
 
+// A word the lessons cut into syllables to show its stress, the stressed one in capitals:
+// "la-BO-ri", "HUN-do", "hi-E-raŭ". Hyphenated words and abbreviations have no part in
+// capitals beside one in small letters ("ĉi-tie", "s-ro", "Boulogne-sur-Mer").
+bool isSyllabified(std::string_view word) {
+  if (word.find('-') == std::string_view::npos || word.front() == '-' || word.back() == '-')
+    return false;
+  bool capitals = false, small = false;
+  for (size_t begin = 0; begin <= word.size();) {
+    const size_t end = std::min(word.find('-', begin), word.size());
+    const std::string_view part = word.substr(begin, end - begin);
+    const std::string upper = text::upperCase(part);
+    const bool letters = !part.empty() && !isSilent(part);
+    if (letters && part == upper && part != lowerOf(part)) capitals = true;
+    if (letters && part == lowerOf(part) && part != upper) small = true;
+    begin = end + 1;
+  }
+  return capitals && small;
+}
+
+// Read whole, in small letters: the voice puts the stress where Esperanto puts it.
+std::string syllablesJoined(std::string_view word) {
+  std::string out;
+  for (char c : word)
+    if (c != '-') out += c;
+  return lowerOf(out);
+}
+
 // "-et-" is read "et", "mal-" "mal", "-o" "o". An ending of consonants alone ("-n",
 // "-j", "-jn") is given as its sounds in the voice's phoneme notation, each with the
 // murmured vowel a teacher voices a lone consonant with; read as letters it would say
 // their names ("no", "jo"), and a bare consonant lasts too short to be heard.
 std::string saidForm(std::string_view word) {
+  if (isSyllabified(word)) return syllablesJoined(word);
   if (word.size() < 2 || (word.front() != '-' && word.back() != '-')) return std::string(word);
   std::string_view core = word;
   while (!core.empty() && core.front() == '-') core.remove_prefix(1);

@@ -230,15 +230,27 @@ TEST(Passages, EachRunOfWordsInItsOwnVoice) {
   }
 }
 
-// The lessons' affix notation is read as a teacher says it: the affix alone, an ending of
-// consonants as its sounds, long enough to be heard; never the hyphens as "minus".
+// The lessons' notation is read as a teacher says it: the affix alone, an ending of
+// consonants as its sounds, long enough to be heard, a word cut into syllables whole;
+// never the hyphens as "minus".
 TEST_F(EngineTest, TheAffixNotationAsATeacherSaysIt) {
   const std::pair<const char*, const char*> cases[] = {
-      {"-et-", "et"}, {"-eg-", "eg"}, {"-aĉ-", "aĉ"},   {"mal-", "mal"},
-      {"-o", "o"},    {"-as", "as"},  {"-N", "[[n@]]"}, {"-jn", "[[j@n@]]"},
+      {"-et-", "et"},
+      {"-eg-", "eg"},
+      {"-aĉ-", "aĉ"},
+      {"mal-", "mal"},
+      {"-o", "o"},
+      {"-as", "as"},
+      {"-N", "[[n@]]"},
+      {"-jn", "[[j@n@]]"},
+      // A word cut into syllables to show its stress is read whole.
+      {"a-MI-ko", "amiko"},
+      {"HUN-do", "hundo"},
+      {"hi-E-raŭ", "hieraŭ"},
   };
   for (const auto& [notation, said] : cases) {
-    const auto passages = speech::passagesOf(text::fromUtf8(notation), speech::layoutLanguage());
+    const auto passages = speech::passagesOf(text::fromUtf8(notation), speech::layoutLanguage(),
+                                             lookup::Language::Esperanto);
     ASSERT_EQ(passages.size(), 1u) << notation;
     EXPECT_EQ(passages[0].utf8, said) << notation;
     EXPECT_EQ(passages[0].voice, Voice::Esperanto) << notation;
