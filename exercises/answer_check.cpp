@@ -57,7 +57,7 @@ char bare(char c) {
   if (b >= 0xE8 && b <= 0xEB) return 'e';
   if (b >= 0xEC && b <= 0xEF) return 'i';
   if (b == 0xF1) return 'n';
-  if ((b >= 0xF2 && b <= 0xF6) || b == 0xF8) return 'o';
+  if (b >= 0xF2 && b <= 0xF6) return 'o';
   if (b >= 0xF9 && b <= 0xFC) return 'u';
   return static_cast<char>(b);
 }
