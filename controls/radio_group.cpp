@@ -1,9 +1,12 @@
 #include "radio_group.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QButtonGroup>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QRadioButton>
 #include <algorithm>
 
@@ -11,9 +14,63 @@
 
 namespace controls {
 
+namespace {
+
+// An item as assistive tools see it: Qt's own view of a radio button, plus the labels that
+// name it from outside the group (a label beside the group with the item as its buddy),
+// which Qt looks for only among the item's siblings.
+class RadioItemAccessible : public QAccessibleWidget {
+ public:
+  explicit RadioItemAccessible(QRadioButton* item)
+      : QAccessibleWidget(item, QAccessible::RadioButton) {}
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name && item()->accessibleName().isEmpty()) return item()->text();
+    return QAccessibleWidget::text(t);
+  }
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.checkable = true;
+    s.checked = item()->isChecked();
+    return s;
+  }
+  QStringList actionNames() const override {
+    return item()->isEnabled() ? QStringList{toggleAction()} : QStringList{};
+  }
+  void doAction(const QString& name) override {
+    if (!item()->isEnabled()) return;
+    if (name == pressAction()) return item()->animateClick();  // a click, as Qt's own does
+    if (name != toggleAction()) return QAccessibleWidget::doAction(name);
+    item()->setFocus();
+    item()->toggle();
+  }
+  QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+      QAccessible::Relation match) const override {
+    auto found = QAccessibleWidget::relations(match);
+    if (!(match & QAccessible::Label)) return found;
+    for (QLabel* label : item()->window()->findChildren<QLabel*>()) {
+      if (label->buddy() != item() || label->parentWidget() == item()->parentWidget()) continue;
+      found.append({QAccessible::queryAccessibleInterface(label), QAccessible::Label});
+    }
+    return found;
+  }
+
+ private:
+  QRadioButton* item() const { return static_cast<QRadioButton*>(widget()); }
+};
+
+QAccessibleInterface* radioItemFactory(const QString&, QObject* object) {
+  auto* item = qobject_cast<QRadioButton*>(object);
+  if (item && dynamic_cast<RadioGroup*>(item->parentWidget())) return new RadioItemAccessible(item);
+  return nullptr;
+}
+
+}  // namespace
+
 RadioGroup::RadioGroup(QWidget* parent, const std::string& caption,
                        const std::vector<std::string>& items, int columns)
     : QGroupBox(platform::toQt(caption), parent), group_(new QButtonGroup(this)) {
+  static const bool installed = (QAccessible::installFactory(radioItemFactory), true);
+  (void)installed;
   // An exclusive group cannot show "no item"; exclusivity is kept by showIndex instead. The
   // items stay auto-exclusive all the same, which is what makes assistive tools announce
   // them as radio buttons: inside a group, the group's rule is the one that applies.

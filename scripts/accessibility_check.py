@@ -454,12 +454,11 @@ def main():
     for number, item in enumerate(items, 1):
         check(item.name.startswith(f"{number}. ") and len(item.name) > 3,
               f"answer {number} is named by its option: '{item.name}'")
-        row = find(app, "label", item.name[len(f"{number}. "):])
-        targets = [] if row is None else [
-            r.getTarget(i) for r in row.getRelationSet()
-            if r.getRelationType() == pyatspi.RELATION_LABEL_FOR for i in range(r.getNTargets())]
-        check(any(t.name == item.name for t in targets),
-              f"answer {number}'s option row is its label")
+        labels = [r.getTarget(i) for r in item.getRelationSet()
+                  if r.getRelationType() == pyatspi.RELATION_LABELLED_BY
+                  for i in range(r.getNTargets())]
+        check(any(t.name and item.name.endswith(t.name) for t in labels),
+              f"answer {number} is labelled by its option row")
     answer = items[2]
     wait_for(lambda: "Toggle" in [answer.queryAction().getName(i)
                                   for i in range(answer.queryAction().nActions)],

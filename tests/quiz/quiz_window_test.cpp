@@ -204,6 +204,11 @@ class QuizWindowTest : public QObject {
       QCOMPARE(QAccessible::queryAccessibleInterface(item)->text(QAccessible::Name),
                QString::fromUtf8(names[r]));
       QCOMPARE(p->options[static_cast<size_t>(r)]->buddy(), item);
+      const auto labels =
+          QAccessible::queryAccessibleInterface(item)->relations(QAccessible::Label);
+      QVERIFY(std::any_of(labels.begin(), labels.end(), [&](const auto& l) {
+        return l.first->object() == p->options[static_cast<size_t>(r)];
+      }));
     }
     pick(f, false);
     QCOMPARE(notice->message(), QString::fromUtf8("Ne ĝuste! Jen viaj rezultoj 0 en 1 (0") +

@@ -36,12 +36,20 @@ class ProgramSpeechTest : public QObject {
     std::vector<speech::Missing> told;
     speech.setOnUnavailable([&](speech::Missing m) { told.push_back(m); });
     speech.speak("kato");
-    speech.speak("hundo");
+    speech::SpeechRequest waiting("hundo", true);  // a word of its line, slowly
+    waiting.line = "la hundo";
+    waiting.at = 3;
+    speech.speakRequest(waiting);
     QVERIFY(!speech.ready());  // the module arrives through the event loop
     QTRY_VERIFY(speech.ready());
     FakeSpeech* fake = fakeMadeLast();
     QVERIFY(fake);
+    QCOMPARE(fake->prepared, 1);  // its threads start before anything else is asked
     QCOMPARE(fake->calls, std::vector<std::string>{"speak hundo"});
+    QCOMPARE(fake->requests.size(), size_t(1));
+    QCOMPARE(fake->requests[0].line, waiting.line);
+    QCOMPARE(fake->requests[0].at, waiting.at);
+    QVERIFY(fake->requests[0].slow);
     speech.speak("tri");
     speech.stop();
     QCOMPARE(fake->calls, (std::vector<std::string>{"speak hundo", "speak tri", "stop"}));
