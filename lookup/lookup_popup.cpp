@@ -24,7 +24,8 @@ namespace {
 constexpr int kMinTextWidth = 180;
 constexpr int kMaxTextWidth = 420;
 constexpr int kMaxTextHeight = 280;
-constexpr int kGap = 2;  // between the word and the pop-up
+constexpr int kMinTextHeight = 40;  // two lines, whatever the screen
+constexpr int kGap = 2;             // between the word and the pop-up
 
 // What a screen reader says: the entries as one text, one entry after the other.
 QString spokenText(const std::vector<std::string>& lines) {
@@ -64,7 +65,7 @@ LookupPopup::LookupPopup(QWidget* parent, platform::EventBoundary& boundary, Ope
   platform::connectHandler(openButton, &QPushButton::clicked, boundary, [this] { onOpen(); });
 }
 
-void LookupPopup::fitTo(const std::vector<std::string>& lines) {
+void LookupPopup::fitTo(const std::vector<std::string>& lines, int maxTextHeight) {
   const QFont font = entryView->font();
   const QFontMetrics metrics(font);
   int widest = 0;
@@ -89,25 +90,26 @@ void LookupPopup::fitTo(const std::vector<std::string>& lines) {
   const int margin = static_cast<int>(entryView->document()->documentMargin());
   const int frame = 2 * entryView->frameWidth() + 2 * margin;
   const int height = static_cast<int>(std::ceil(textHeight)) + 1;
-  const bool scrolls = height > kMaxTextHeight;
+  const bool scrolls = height > maxTextHeight;
   const int bar = scrolls ? entryView->verticalScrollBar()->sizeHint().width() : 0;
   entryView->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-  entryView->setFixedSize(textWidth + frame + bar, std::min(height, kMaxTextHeight) + frame);
+  entryView->setFixedSize(textWidth + frame + bar, std::min(height, maxTextHeight) + frame);
   adjustSize();
 }
 
-void LookupPopup::placeBy(const QRect& word) {
+QRect LookupPopup::roomAround(const QRect& word) const {
   const QScreen* screen = QGuiApplication::screenAt(word.center());
   if (!screen) screen = QGuiApplication::primaryScreen();
-  const QRect room = screen ? screen->availableGeometry() : QRect(word.topLeft(), size());
+  return screen ? screen->availableGeometry() : QRect(word.topLeft(), size());
+}
+
+void LookupPopup::placeBy(const QRect& word) {
+  const QRect room = roomAround(word);
   const int x =
       std::clamp(word.left(), room.left(), std::max(room.left(), room.right() + 1 - width()));
   int y = word.bottom() + 1 + kGap;
-  // Above the word when it does not fit below; below again if neither fits, at the top.
-  if (y + height() > room.bottom() + 1) {
-    const int above = word.top() - kGap - height();
-    y = above >= room.top() ? above : std::max(room.top(), room.bottom() + 1 - height());
-  }
+  // Above the word when it does not fit below.
+  if (y + height() > room.bottom() + 1) y = std::max(room.top(), word.top() - kGap - height());
   move(x, y);
 }
 
@@ -124,7 +126,11 @@ void LookupPopup::showResult(const LookupResult& result, const QRect& word,
   }
   entryView->moveCursor(QTextCursor::Start);
   openButton->setVisible(!head_.empty());
-  fitTo(lines);
+  fitTo(lines, kMaxTextHeight);
+  // Where neither side of the word has room for it all, the entries scroll in the larger.
+  const QRect room = roomAround(word);
+  const int side = std::max(room.bottom() - word.bottom(), word.top() - room.top()) - kGap;
+  if (height() > side) fitTo(lines, std::max(kMinTextHeight, kMaxTextHeight - (height() - side)));
   placeBy(word);
 
   disconnect(scrolledDown_);

@@ -42,7 +42,8 @@ class LookupPopup : public QFrame {
 
  private:
   void onOpen();
-  void fitTo(const std::vector<std::string>& lines);
+  void fitTo(const std::vector<std::string>& lines, int maxTextHeight);
+  QRect roomAround(const QRect& word) const;
   void placeBy(const QRect& word);
 
   OpenHead openHead_;

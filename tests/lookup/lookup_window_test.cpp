@@ -321,6 +321,7 @@ class LookupWindowTest : public QObject {
 
   void thePopupStaysOnTheScreenWithoutCoveringTheWord() {
     WindowFixture f;
+    writeLongDictionary();
     f.form->show();
     auto* popup = popupOf(f);
     lookup::WordLookup words;
@@ -334,14 +335,19 @@ class LookupWindowTest : public QObject {
         {"bottom", QRect(room.left() + 10, room.bottom() - 20, 40, 16), false},
         {"bottom right", QRect(room.right() - 30, room.bottom() - 20, 40, 16), false},
         {"top right", QRect(room.right() - 30, room.top(), 40, 16), true},
+        // A word of a very tall line: little room on either side, so the entries scroll.
+        {"tall", QRect(room.left() + 10, room.top() + 130, 40, room.height() - 260), true},
     };
-    for (const auto& r : rows) {
-      popup->showResult(words.lookUp("hundo"), r.word);
-      const QRect g = popup->geometry();
-      QVERIFY2(room.contains(g), r.where);
-      QVERIFY2(!g.intersects(r.word), r.where);
-      QVERIFY2(r.below ? g.top() > r.word.bottom() : g.bottom() < r.word.top(), r.where);
-      popup->hide();
+    for (const char* looked : {"hundo", "multa"}) {  // two lines, and more than either side has
+      for (const auto& r : rows) {
+        popup->showResult(words.lookUp(looked), r.word);
+        const QRect g = popup->geometry();
+        QVERIFY2(room.contains(g), r.where);
+        QVERIFY2(!g.intersects(r.word), r.where);
+        if (std::string(looked) == "hundo")
+          QVERIFY2(r.below ? g.top() > r.word.bottom() : g.bottom() < r.word.top(), r.where);
+        popup->hide();
+      }
     }
   }
 
