@@ -74,7 +74,14 @@ class LessonsPage : public QWidget {
   void showContinue(bool possible, const QString& hint);
   controls::ReadingPlaces readingPlaces() const { return {{lessonView}, {}}; }
   // The views whose text follows the window's text-size keys.
-  std::vector<QWidget*> textViews() const { return {lessonTitle, lessonView}; }
+  std::vector<QWidget*> textViews() const {
+    return {lessonTitle,
+            lessonView,
+            correlativePanel->prefixLabel(),
+            correlativePanel->suffixLabel(),
+            correlativePanel->wordLabel(),
+            correlativePanel->meaningLabel()};
+  }
 
   controls::ComboBox* lessonSelector;
   controls::SpinEdit* pageSelector;
