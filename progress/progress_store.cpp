@@ -1,10 +1,12 @@
 #include "progress_store.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <random>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 #include "private_copy.h"
@@ -23,8 +25,11 @@ constexpr int kAutoCheckpointPages = 64;
 constexpr int64_t kLogSizeLimit = 256 * 1024;
 // A change kept for a lock this long is told to the learner.
 constexpr int64_t kTellLockedAfter = 10;
-// At the close, what waits for a lock gets this long.
+// At the close, what waits for a lock gets this long; so does the opening, once, after
+// the first paint, so that two windows starting together both open the store.
 constexpr int kClosingTimeoutMs = 1000;
+constexpr int kOpeningTimeoutMs = 1000;
+constexpr int kOpeningAttempts = 20;
 
 bool hasTables(sqlite3* db, const std::set<std::string>& wanted) {
   std::set<std::string> found;
@@ -185,6 +190,19 @@ void ProgressStore::tell(const std::string& notice) {
 }
 
 ProgressStore::Check ProgressStore::openFile() {
+  // Two windows starting together: SQLite refuses some steps of a first opening at once,
+  // without waiting, while the other window makes the file; a moment later they succeed.
+  Check check = openFileOnce();
+  for (int attempt = 0;
+       attempt < kOpeningAttempts && check == Check::Unwritable && cause_ == Cause::Locked;
+       ++attempt) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    check = openFileOnce();
+  }
+  return check;
+}
+
+ProgressStore::Check ProgressStore::openFileOnce() {
   sqlite3_close_v2(std::exchange(db_, nullptr));
   int rc =
       sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -194,7 +212,7 @@ ProgressStore::Check ProgressStore::openFile() {
   }
   identity_ = identityOf(file_);
   sqlite3_extended_result_codes(db_, 1);
-  sqlite3_busy_timeout(db_, services_.busyTimeoutMs);
+  sqlite3_busy_timeout(db_, std::max(services_.busyTimeoutMs, kOpeningTimeoutMs));
   const Check check = checkFile(db_);
   if (check != Check::Sound) return check;
   {
@@ -218,7 +236,10 @@ ProgressStore::Check ProgressStore::openFile() {
     rc = sql::exec(db_, limit.c_str());
   }
   if (rc == SQLITE_OK) rc = migrate(db_);
-  if (rc == SQLITE_OK) return Check::Sound;
+  if (rc == SQLITE_OK) {
+    sqlite3_busy_timeout(db_, services_.busyTimeoutMs);  // a change never waits a frame
+    return Check::Sound;
+  }
   // A file of an older version that lacks what its version had cannot be brought up.
   if ((rc & 0xff) == SQLITE_ERROR || isDamage(rc)) return Check::Damaged;
   cause_ = causeOf(rc, file_);
@@ -226,6 +247,14 @@ ProgressStore::Check ProgressStore::openFile() {
 }
 
 ProgressStore::Check ProgressStore::checkFile(sqlite3* db) {
+  // One snapshot for every read: another window may be creating the store right now.
+  sql::exec(db, "BEGIN");
+  const Check check = readHeader(db);
+  sql::exec(db, "COMMIT");
+  return check;
+}
+
+ProgressStore::Check ProgressStore::readHeader(sqlite3* db) {
   int rc;
   const int64_t app = sql::queryInteger(db, "PRAGMA application_id", rc);
   if (isDamage(rc)) return Check::Damaged;

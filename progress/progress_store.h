@@ -140,7 +140,9 @@ class ProgressStore {
   using Change = std::function<int(sqlite3*)>;
   enum class Check { Sound, Damaged, Newer, Unwritable };
   Check openFile();
+  Check openFileOnce();
   Check checkFile(sqlite3* db);
+  Check readHeader(sqlite3* db);
   static Check quickCheck(sqlite3* db);
   void moveAside(Check why);
   void keepSalvaged();

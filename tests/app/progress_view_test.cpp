@@ -1,6 +1,5 @@
 // The learner's progress on the real window: where they stopped, what they have done,
 // and the review of the words they missed.
-#include <sqlite3.h>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -14,6 +13,7 @@
 #include "controls/widgets.h"
 #include "exercises/exercises_page.h"
 #include "lessons/lessons_page.h"
+#include "progress/damaged_page.h"
 #include "progress/store_notices.h"
 #include "quiz/quiz_page.h"
 #include "support/scripted_random.h"
@@ -249,23 +249,7 @@ class ProgressWindowTest : public QObject {
       for (int i = 0; i < 1500; ++i)
         store.recordAnswer({"vorto" + std::to_string(i), ""}, false, false);
     }
-    const auto file = dir / progress::kStoreFileName;
-    sqlite3* db = nullptr;
-    sqlite3_open(file.c_str(), &db);
-    sqlite3_stmt* q = nullptr;
-    sqlite3_prepare_v2(db,
-                       "SELECT pageno FROM dbstat WHERE name = 'asked_word' AND pagetype = 'leaf' "
-                       "ORDER BY pageno LIMIT 1 OFFSET 3",
-                       -1, &q, nullptr);
-    QCOMPARE(sqlite3_step(q), SQLITE_ROW);
-    const int64_t page = sqlite3_column_int64(q, 0);
-    sqlite3_finalize(q);
-    sqlite3_close(db);
-    {
-      std::fstream out(file, std::ios::in | std::ios::out | std::ios::binary);
-      out.seekp((page - 1) * 4096 + 8);
-      out << std::string(4000, '\xA5');
-    }
+    QVERIFY(progress_testing::damageALeafOf(dir / progress::kStoreFileName, "asked_word").page > 1);
     f.form->create();
     f.form->buildAllPages();
     const auto* store = f.form->progress().store();

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "damaged_page.h"
 #include "progress/store_notices.h"
 #include "progress/store_overview.h"
 #include "store_dir.h"
@@ -176,23 +177,6 @@ TEST(StoreKeeps, ALockHeldLongerThanTheTimeoutLosesNothingAndHoldsNothing) {
   sqlite3_close(other);
 }
 
-// The number of a leaf page of the words' table and the rows it holds.
-std::pair<int64_t, int64_t> aLeafOfTheWords(const fs::path& file) {
-  sqlite3* db = nullptr;
-  sqlite3_open(file.c_str(), &db);
-  sqlite3_stmt* q = nullptr;
-  sqlite3_prepare_v2(db,
-                     "SELECT pageno, ncell FROM dbstat WHERE name = 'asked_word' AND "
-                     "pagetype = 'leaf' ORDER BY pageno LIMIT 1 OFFSET 3",
-                     -1, &q, nullptr);
-  std::pair<int64_t, int64_t> leaf{0, 0};
-  if (sqlite3_step(q) == SQLITE_ROW)
-    leaf = {sqlite3_column_int64(q, 0), sqlite3_column_int64(q, 1)};
-  sqlite3_finalize(q);
-  sqlite3_close(db);
-  return leaf;
-}
-
 TEST(StoreKeeps, ADamagedPageCostsOnlyItsRows) {
   StoreDir d;
   constexpr int kWords = 1500;
@@ -203,13 +187,8 @@ TEST(StoreKeeps, ADamagedPageCostsOnlyItsRows) {
     for (int i = 0; i < kWords; ++i)
       s.recordAnswer(word("vorto" + std::to_string(10000 + i)), false, false);
   }
-  const auto [page, rows] = aLeafOfTheWords(d.file());
+  const auto [page, rows] = damageALeafOf(d.file(), "asked_word");
   ASSERT_GT(page, 1) << "no dbstat, or too few pages";
-  {
-    std::fstream f(d.file(), std::ios::in | std::ios::out | std::ios::binary);
-    f.seekp((page - 1) * 4096 + 8);  // past the page header: a garbled page of cells
-    f << std::string(4000, '\xA5');
-  }
   ProgressStore s(d.services());
   EXPECT_EQ(s.opened(), Opened::Existing);  // the opening reads only what it must
   s.checkDeeply();

@@ -198,7 +198,7 @@ TEST(StoreSurvival, AFullDiskKeepsEverythingCommittedAndSaysSoOnce) {
 
 TEST(StoreSurvival, TwoWindowsWritingAtOnceBothKeepEverything) {
   StoreDir d;
-  { ProgressStore create(d.services()); }
+  // No store yet: both windows create it at once, one of them waiting for the other.
   constexpr int kEach = 100;
   auto window = [&](int firstLine) {
     const pid_t child = fork();
@@ -210,7 +210,9 @@ TEST(StoreSurvival, TwoWindowsWritingAtOnceBothKeepEverything) {
       store->recordRoundStarted();
       store->recordPageShown({1 + i % 12, i % 11});
     }
-    const bool sound = store->saving() && store->takeNotice().empty();
+    const std::string told = store->takeNotice();
+    if (!told.empty()) fprintf(stderr, "TOLD %s\n", text::toUtf8(told).c_str());
+    const bool sound = store->saving() && told.empty();
     store.reset();  // the window closes: what waited for the other's lock is written
     _exit(sound ? 0 : 1);
   };
