@@ -104,7 +104,9 @@ ExercisesPage::ExercisesPage(QWidget* parent, platform::EventBoundary& boundary,
   drillAnswer = std::make_unique<DrillAnswer>(panel4, boundary_);
   drillAnswer->reveal = [this] { onShowAnswer(); };
   drillAnswer->onGraded = [this](Grade grade) {
-    if (!dictation_) emit answerGraded(state_.ExerciseKey, state_.item(state_.DrillPos), grade);
+    // A load that showed no drill leaves the question on view but no item to grade.
+    if (!dictation_ && state_.DrillPos > 0)
+      emit answerGraded(state_.ExerciseKey, state_.item(state_.DrillPos), grade);
   };
   buildDictationButton(panel4);
   connect(lessonSelector, &QComboBox::currentIndexChanged, this, &ExercisesPage::lessonShown);

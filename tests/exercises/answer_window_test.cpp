@@ -238,6 +238,19 @@ class AnswerWindowTest : public QObject {
     QCOMPARE(d.f.speech.spoken().size(), size_t(1));
   }
 
+  // No exercise file: the drill's first look stays, with nothing behind it to grade.
+  void answeringWithNoDrillLoadedGradesNothing() {
+    WindowFixture f("ekzerco.txt");
+    auto* p = f.form->exercises();
+    std::vector<Grade> grades;
+    QObject::connect(p, &exercises::ExercisesPage::answerGraded,
+                     [&](const std::string&, const std::string&, Grade g) { grades.push_back(g); });
+    QTest::keyClick(p->drillAnswer->field, Qt::Key_Return);
+    QVERIFY(p->answerRevealed());  // as "Resp" would
+    QTest::mouseClick(p->drillAnswer->knewButton, Qt::LeftButton);
+    QVERIFY(grades.empty());
+  }
+
   void readingHidesTheField() {
     WindowFixture f;
     auto* p = f.form->exercises();
