@@ -265,7 +265,11 @@ std::vector<std::string> readings(const std::string& s, Choose choose) {
     std::vector<std::string> next;
     for (const std::string& d : done)
       for (const std::string& c : choices)
-        if (next.size() < kMaxAlternatives) next.push_back(d + s.substr(from, begin - from) + c);
+        if (next.size() < kMaxAlternatives) {
+          std::string joined = d;
+          joined.append(s, from, begin - from).append(c);
+          next.push_back(std::move(joined));
+        }
     done = std::move(next);
     from = end;
   }

@@ -162,7 +162,7 @@ void DrillAnswer::onCheck() {
     return;
   }
   const std::string written = platform::fromQt(field->text());
-  if (written.find_first_not_of(" ") == std::string::npos) return;  // writing is never required
+  if (written.find_first_not_of(' ') == std::string::npos) return;  // writing is never required
   const AnswerCheck check = checkAnswer(key_, written);
   attempted_ = true;
   if (reveal) reveal();

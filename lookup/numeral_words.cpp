@@ -45,7 +45,7 @@ NumeralStart readNumeral(std::string_view folded) {
       lastPower = 1000;
     } else {
       if (root->value >= lastPower) break;
-      group += (digit ? digit : 1) * root->value;
+      group += static_cast<decltype(group)>(digit ? digit : 1) * root->value;
       digit = 0;
       lastPower = root->value;
     }

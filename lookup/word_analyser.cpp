@@ -436,7 +436,7 @@ std::vector<Reading> analyseReadings(std::string_view word, const HeadTest& isHe
     const std::string full = folded == "l" ? "la" : folded + "o";
     std::vector<Reading> readings = readingsOf(full, d);
     for (auto& r : readings)
-      if (r.note.empty()) r.note = folded + "' = " + full;
+      if (r.note.empty()) r.note = folded + "' = " += full;
     if (!readings.empty()) return readings;
   }
   // The x-system as the search field takes it: "cxevalo" is ĉevalo. Portuguese has x

@@ -22,7 +22,7 @@ namespace {
 // Pages the log may hold before a commit copies them into the main file, and the bytes
 // it keeps once copied: the log stays small however long the run.
 constexpr int kAutoCheckpointPages = 64;
-constexpr int64_t kLogSizeLimit = 256 * 1024;
+constexpr int64_t kLogSizeLimit = int64_t{256} * 1024;
 // A change kept for a lock this long is told to the learner.
 constexpr int64_t kTellLockedAfter = 10;
 // At the close, what waits for a lock gets this long; so does the opening, once, after

@@ -85,9 +85,11 @@ Salvage readSalvage(sqlite3* damaged) {
     const std::string descending =
         shape.key.empty() ? std::string("rowid DESC") : joined(shape.key, " DESC");
     const std::string select = "SELECT " + joined(out.columns) + " FROM " + quotedName(table);
-    sql::Statement forward(damaged, (select + " ORDER BY " + order).c_str());
+    const std::string forwardSql = select + " ORDER BY " += order;
+    sql::Statement forward(damaged, forwardSql.c_str());
     if (!readRows(forward.handle(), out.columns.size(), out.rows)) {
-      sql::Statement backward(damaged, (select + " ORDER BY " + descending).c_str());
+      const std::string backwardSql = select + " ORDER BY " += descending;
+      sql::Statement backward(damaged, backwardSql.c_str());
       readRows(backward.handle(), out.columns.size(), out.rows);
     }
     if (!out.rows.empty()) salvage.tables[table] = std::move(out);

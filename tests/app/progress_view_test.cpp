@@ -243,7 +243,7 @@ class ProgressWindowTest : public QObject {
     const auto dir = f.dir.dataHome() / "tavoko";
     {
       progress::StoreServices services;
-      services.directory = [dir] { return dir; };
+      services.directory = [dir] { return std::filesystem::path(dir); };
       progress::ProgressStore store(services);
       store.recordPageShown({3, 4});
       for (int i = 0; i < 1500; ++i)

@@ -68,7 +68,7 @@ void writeLongDictionary() {
       "helpo % (s.) # ajuda", "helpon % (interj.) # socorro!", "hundo % (s.) # cão, cachorro",
       "longa % (adj.) # longo, comprido, extenso, demorado, que dura muito tempo, que se estende "
       "por uma grande distância, que não acaba nunca"};
-  for (int i = 0; i < 30; ++i) lines.push_back("multa % (adj.) # muito, numeroso");
+  for (int i = 0; i < 30; ++i) lines.emplace_back("multa % (adj.) # muito, numeroso");
   writeFile("esppor.txt", course(lines));
 }
 

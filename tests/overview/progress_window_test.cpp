@@ -18,7 +18,7 @@ class RecordingActions : public ProgressActions {
   std::vector<std::string> calls;
   ProgressFigures figures() override { return given; }
   std::string startOver() override {
-    calls.push_back("startOver");
+    calls.emplace_back("startOver");
     given = ProgressFigures{};
     return "Começou de novo.";
   }

@@ -1,5 +1,6 @@
 // The review cards in the store and the order "Ripeto" asks them in.
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include "progress/review_deck.h"
 #include "progress/review_progress.h"
@@ -22,6 +23,7 @@ using review::kSecondsPerDay;
 
 std::vector<review::CourseWord> words(int lesson, int n) {
   std::vector<review::CourseWord> out;
+  out.reserve(static_cast<size_t>(std::max(n, 0)));
   for (int i = 0; i < n; ++i)
     out.push_back({"w" + std::to_string(lesson) + "-" + std::to_string(i),
                    "p" + std::to_string(lesson) + "-" + std::to_string(i), lesson});

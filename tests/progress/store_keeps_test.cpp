@@ -79,7 +79,7 @@ void storeWithItsDataInTheLog(StoreDir& d) {
   const fs::path elsewhere = d.root() / "crashed";
   fs::create_directories(elsewhere);
   auto services = d.services();
-  services.directory = [elsewhere] { return elsewhere; };
+  services.directory = [elsewhere] { return fs::path(elsewhere); };
   {
     ProgressStore s(services);  // checkpointed into the main file at the close
     s.recordPageShown({2, 3});

@@ -28,7 +28,7 @@ void aFewWeeks(ProgressStore& s, StoreDir& d) {
     s.recordRoundStarted();
     s.recordAnswer(word("vorto" + std::to_string(i)), i % 2 == 0, false);
   }
-  d.clock += 7 * 86400;
+  d.clock += int64_t{7} * 86400;
   for (int i = 0; i < 5; ++i) {
     s.recordRoundStarted();
     s.recordAnswer(word("kato"), i == 4, false);
@@ -80,7 +80,7 @@ TEST(StoreOverview, StartingOverMovesTheOldStoreAsideAndKeepsIt) {
     const fs::path other = d.root() / "old";
     fs::create_directories(other);
     fs::copy_file(s.movedTo(), other / progress::kStoreFileName);
-    services.directory = [other] { return other; };
+    services.directory = [other] { return fs::path(other); };
     return services;
   }());
   EXPECT_EQ(old.quizTotals().rounds, 9);

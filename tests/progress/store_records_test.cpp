@@ -59,13 +59,13 @@ TEST(StoreRecords, RoundsAndAnswersByKindAndByWeek) {
   d.clock = 1'767'571'200;  // Monday 2026-01-05 00:00 UTC
   auto s = std::make_unique<ProgressStore>([&] {
     auto services = d.services();
-    services.utcOffset = [](int64_t) { return int64_t{-3 * 3600}; };  // Brasília
+    services.utcOffset = [](int64_t) { return int64_t{-3} * 3600; };  // Brasília
     return services;
   }());
   s->recordRoundStarted();
   s->recordRoundStarted(true);
   s->recordAnswer(word("kato"), true, false);  // Sunday evening, local time
-  d.clock += 3 * 3600;
+  d.clock += int64_t{3} * 3600;
   s->recordAnswer(word("kato"), false, false);  // Monday
   s->recordAnswer(word("iri"), true, false);
   s->recordAnswer(word("kato"), true, true);  // a review: not in the weeks

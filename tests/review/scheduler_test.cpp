@@ -12,6 +12,10 @@
 
 namespace {
 
+int64_t wholeDays(int64_t seconds) {
+  return seconds / review::kSecondsPerDay;
+}
+
 using review::CardMemory;
 using review::CardState;
 using review::Grade;
@@ -188,14 +192,14 @@ TEST(Schedule, SimulatedYearKeepsTheTargetRetention) {
     for (int i = 0; i < newPerDay; ++i) cards.push_back({});
     int64_t load = 0;
     // Cards forgotten today come back within the day, so a few passes.
-    for (int64_t now = morning; now < morning + 12 * 3600; now += 3600) {
+    for (int64_t now = morning; now < morning + int64_t{12} * 3600; now += 3600) {
       for (CardMemory& c : cards) {
         if (c.state != CardState::New && c.due > now) continue;
-        const double p =
-            c.state == CardState::New
-                ? kKnownFromTheLesson
-                : model.retrievability(static_cast<double>((now - c.lastReview) / kSecondsPerDay),
-                                       c.stability);
+        const double p = c.state == CardState::New
+                             ? kKnownFromTheLesson
+                             // Whole days, as the schedule counts them.
+                             : model.retrievability(
+                                   static_cast<double>(wholeDays(now - c.lastReview)), c.stability);
         const bool right = chance() < p;
         const auto r =
             review::scheduleReview(model, c, right ? Grade::Good : Grade::Again, now, settings);

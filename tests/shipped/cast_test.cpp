@@ -3,6 +3,7 @@
 // person is the cast's. Failures name the reading, the statement and what the cast says.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <map>
 
@@ -122,11 +123,11 @@ class ReadingCheck {
           (t[1].word == "estas" || t[1].word == u("nomiĝas")) && !person(t[2].word).empty())
         narrator_ = person(t[2].word);
     }
-    for (auto it = reading_.lines.rbegin(); it != reading_.lines.rend(); ++it) {
-      const auto t = tokens(*it);
-      if (t.empty()) continue;
+    const auto last = std::find_if(reading_.lines.rbegin(), reading_.lines.rend(),
+                                   [&](const auto& line) { return !tokens(line).empty(); });
+    if (last != reading_.lines.rend()) {
+      const auto t = tokens(*last);
       if (t.size() == 1) narrator_ = person(t[0].word);
-      break;
     }
   }
 
@@ -178,10 +179,10 @@ class ReadingCheck {
     std::string addressee = !lab.empty() ? otherSpeaker(speaker) : addressee_;
     // "Saluton, Ana!", "Dankon, Marko": the name after a comma and before the line's end or
     // a stop is spoken to.
-    for (size_t i = 0; i < t.size(); ++i) {
-      const std::string p = person(t[i].word);
-      if (p.empty() || t[i].before != ',') continue;
-      const size_t after = t[i].end;
+    for (const auto& token : t) {
+      const std::string p = person(token.word);
+      if (p.empty() || token.before != ',') continue;
+      const size_t after = token.end;
       if (after >= text.size() || text[after] == '!' || text[after] == ',' || text[after] == '.')
         addressee = p;
     }
