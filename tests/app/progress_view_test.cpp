@@ -1,5 +1,7 @@
 // The learner's progress on the real window: where they stopped, what they have done,
 // and the review of the words they missed.
+#include <sqlite3.h>
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -235,6 +237,31 @@ class ProgressWindowTest : public QObject {
     QVERIFY(store->saving());
     QVERIFY(std::filesystem::exists(store->movedTo()));
     QCOMPARE(f.form->tabs->currentIndex(), 0);
+  }
+
+  // Another program holds the store's lock for seconds: the answer waits for it, the window
+  // does not, and the idle moment after the lock goes writes it.
+  void anAnswerDuringAnotherProgramsLockIsWrittenWhenItGoes() {
+    WindowFixture f;
+    auto* quiz = f.form->quiz();
+    quiz->setRandomSource(std::make_unique<ScriptedRandom>(roundAsking(3, {1, 4, 5, 6})));
+    quiz->newQuestionButton->click();
+    auto* store = f.form->progress().store();
+    sqlite3* other = nullptr;
+    QCOMPARE(sqlite3_open(store->file().c_str(), &other), SQLITE_OK);
+    QCOMPARE(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    QElapsedTimer click;
+    click.start();
+    quiz->answerGroup->button((kAnswerRow + 1) % 5)->click();  // wrong: ĉapelo missed
+    QVERIFY2(click.elapsed() < 250, qPrintable(QString::number(click.elapsed()) + " ms"));
+    QVERIFY(!quiz->wrongSign->isHidden());  // the window answered at once
+    QVERIFY(store->waiting() > 0);
+    QTest::qWait(100);
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    QTRY_COMPARE_WITH_TIMEOUT(store->waiting(), size_t(0), 10000);
+    QCOMPARE(store->askedWord({text::fromUtf8("ĉapelo"), ""})->misses, int64_t(1));
+    QVERIFY(f.platform.shown.empty());  // written within moments: nothing to tell
   }
 
   // Damage that the opening does not read is found at the first idle moment.
