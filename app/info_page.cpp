@@ -187,6 +187,7 @@ InfoPage::InfoPage(QWidget* parent) : QWidget(parent) {
   windowScaleBox->setAccessibleDescription(windowScaleBox->toolTip());
   scaleLabel->setBuddy(windowScaleBox);
   connect(windowScaleBox, &QSpinBox::valueChanged, this, &InfoPage::scaleChosen);
+  connect(progressButton, &QPushButton::clicked, this, &InfoPage::progressAsked);
 
   fontNotice =
       centredText(panel2, "Memo2", QRect(8, 302, 533, 82), fontNoticeLines(), colors::kNavy);

@@ -27,6 +27,8 @@ class InfoPage : public QWidget {
  signals:
   // The learner chose another size in "Grandeco de la fenestro".
   void scaleChosen(int percent);
+  // "Mia progreso" was pressed.
+  void progressAsked();
 };
 
 // The about text, line by line, and the font notice (course text).

@@ -45,7 +45,7 @@ void MainWindow::addListeningPlaces(int tab) {
       auto* button =
           speech::speakerButton(quiz_, "listenQuizWord", kQuizSpeakerGeometry,
                                 "Aŭskultu la vorton de la demando (F5)", word, p, boundary_);
-      QWidget::setTabOrder(quiz_->reviewButton, button);  // the question's, before the answers
+      quiz_->joinQuestionRow(button);  // the question's, before the answers
       return speech::addListeningShortcut(quiz_, word, p, boundary_);
     }
     case kTyping: {

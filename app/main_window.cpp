@@ -73,7 +73,7 @@ MainWindow::MainWindow(platform::Platform& platform,
   progressPage_ = new ProgressPage(platform, progress_, this);
   auto* progressKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this);
   progressKey->setContext(Qt::WindowShortcut);
-  platform::connectHandler(info->progressButton, &QPushButton::clicked, boundary_,
+  platform::connectHandler(info, &InfoPage::progressAsked, boundary_,
                            [this] { progressPage_->open(); });
   platform::connectHandler(progressKey, &QShortcut::activated, boundary_,
                            [this] { progressPage_->open(); });

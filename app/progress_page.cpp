@@ -7,10 +7,10 @@
 #include <filesystem>
 
 #include "controls/course_labels.h"
+#include "figures_gathering.h"
 #include "overview/progress_module.h"
 #include "platform/platform.h"
 #include "progress/review_store.h"
-#include "progress_figures.h"
 #include "progress_view.h"
 #include "review_view.h"
 #include "text/course_text.h"

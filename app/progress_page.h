@@ -11,8 +11,8 @@
 #include <optional>
 #include <thread>
 
+#include "figures_gathering.h"
 #include "overview/progress_actions.h"
-#include "progress_figures.h"
 
 namespace platform {
 class Platform;

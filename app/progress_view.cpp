@@ -238,10 +238,10 @@ void ProgressView::onAnswerChosen(bool right) {
     store_->recordAnswer(asked.word, right, asked.review);
     tell();
   }
-  const bool hadMistakes = quiz_->reviewButton->isEnabled();
+  const bool hadMistakes = quiz_->reviewOffered();
   showReview();
   // The last mistake put right: said once, where the review tally stands.
-  if ((asked.review || card) && right && hadMistakes && !quiz_->reviewButton->isEnabled())
+  if ((asked.review || card) && right && hadMistakes && !quiz_->reviewOffered())
     quiz_->tellReviewDone(qt(kAllReviewed));
 }
 

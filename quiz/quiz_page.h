@@ -64,6 +64,10 @@ class QuizPage : public QWidget {
   void showWrittenRound(const std::string& question);
   // "Ripetu miajn erarojn": how many mistakes are left to review, and what the button says.
   void showReviewOffer(int64_t left, const QString& hint);
+  // Whether "Ripetu miajn erarojn" has mistakes to offer now.
+  bool reviewOffered() const { return reviewButton->isEnabled(); }
+  // A control a feature adds beside the question, in the tab order after the review button.
+  void joinQuestionRow(QWidget* control) { QWidget::setTabOrder(reviewButton, control); }
   // The key filter of the field the learner writes a review answer in.
   void setOnKeyPress(controls::KeyPressHandler handler);
   // After a written answer: the focus on the next due card's button, or else on the die.

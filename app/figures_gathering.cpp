@@ -1,4 +1,4 @@
-#include "progress_figures.h"
+#include "figures_gathering.h"
 
 #include <set>
 
