@@ -68,15 +68,23 @@ ProgressFigures known() {
   return f;
 }
 
+// The page shown on figures of its own, with the learner's answers scripted.
+struct ShownPage {
+  RecordingActions actions;
+  ScriptedDialogs dialogs;
+  ProgressWindow window;
+  explicit ShownPage(ProgressFigures given) : window(actions, &dialogs) {
+    actions.given = std::move(given);
+    window.show();
+  }
+};
+
 class ProgressWindowTest : public QObject {
   Q_OBJECT
  private slots:
   void showsTheFiguresItWasGiven() {
-    RecordingActions actions;
-    actions.given = known();
-    ScriptedDialogs dialogs;
-    ProgressWindow window(actions, &dialogs);
-    window.show();
+    ShownPage page(known());
+    auto& [actions, dialogs, window] = page;
     QCOMPARE(window.lessonTable->item(0, 0)->text(), QString("11/11"));
     QCOMPARE(window.lessonTable->item(1, 0)->text(), QString("6/11"));
     QCOMPARE(window.lessonTable->item(1, 1)->text(), QString("0/4"));
@@ -111,11 +119,8 @@ class ProgressWindowTest : public QObject {
   }
 
   void buttonsAskFirstAndTellAfter() {
-    RecordingActions actions;
-    actions.given = known();
-    ScriptedDialogs dialogs;
-    ProgressWindow window(actions, &dialogs);
-    window.show();
+    ShownPage page(known());
+    auto& [actions, dialogs, window] = page;
     dialogs.answer = false;
     QTest::mouseClick(window.startOverButton, Qt::LeftButton);
     QVERIFY(actions.calls.empty());  // refused: nothing happens
@@ -132,11 +137,8 @@ class ProgressWindowTest : public QObject {
   }
 
   void theDailyNumberOfNewCardsIsKept() {
-    RecordingActions actions;
-    actions.given = known();
-    ScriptedDialogs dialogs;
-    ProgressWindow window(actions, &dialogs);
-    window.show();
+    ShownPage page(known());
+    auto& [actions, dialogs, window] = page;
     QVERIFY(actions.calls.empty());  // showing the stored value changes nothing
     window.dailyNewCards->setFocus();
     QTest::keyClick(window.dailyNewCards, Qt::Key_Up);
@@ -144,20 +146,17 @@ class ProgressWindowTest : public QObject {
   }
 
   void nothingToChangeInARunThatKeepsNothing() {
-    RecordingActions actions;
-    actions.given.saving = false;
-    ScriptedDialogs dialogs;
-    ProgressWindow window(actions, &dialogs);
-    window.show();
+    ProgressFigures keepsNothing;
+    keepsNothing.saving = false;
+    ShownPage page(keepsNothing);
+    auto& window = page.window;
     QVERIFY(!window.startOverButton->isEnabled());
     QVERIFY(!window.restoreButton->isEnabled());
   }
 
   void escCloses() {
-    RecordingActions actions;
-    ScriptedDialogs dialogs;
-    ProgressWindow window(actions, &dialogs);
-    window.show();
+    ShownPage page({});
+    auto& window = page.window;
     QTest::keyClick(&window, Qt::Key_Escape);
     QVERIFY(!window.isVisible());
   }
