@@ -171,22 +171,11 @@ InfoPage::InfoPage(QWidget* parent) : QWidget(parent) {
   progressButton->setAccessibleDescription(progressButton->toolTip());
 
   // Under the clock: the size of the whole window.
-  auto* scaleLabel = controls::label(panel2, "windowScaleLabel", QRect(414, 253, 130, 26),
-                                     "Grandeco de la fenestro", controls::font(FontFace::Window, 8),
-                                     colors::kNavy, Qt::AlignCenter);
-  scaleLabel->setWordWrap(true);
-  windowScaleBox = controls::make<QSpinBox>(panel2, "windowScaleBox", QRect(434, 278, 90, 22));
-  windowScaleBox->setRange(100, 200);
-  windowScaleBox->setSingleStep(25);
-  windowScaleBox->setSuffix(" %");
-  windowScaleBox->setValue(100);
-  windowScaleBox->setAccessibleName("Grandeco de la fenestro");
-  windowScaleBox->setToolTip(QString::fromUtf8(
-      "La tuta fenestro, de 100 % ĝis 200 % (Ctrl+Shift+\"+\" kaj \"-\"); la programo "
-      "rekomenciĝas en la sama loko."));
-  windowScaleBox->setAccessibleDescription(windowScaleBox->toolTip());
-  scaleLabel->setBuddy(windowScaleBox);
-  connect(windowScaleBox, &QSpinBox::valueChanged, this, &InfoPage::scaleChosen);
+  scaleParent_ = panel2;
+  scaleLabel_ = controls::label(panel2, "windowScaleLabel", QRect(414, 253, 130, 26),
+                                "Grandeco de la fenestro", controls::font(FontFace::Window, 8),
+                                colors::kNavy, Qt::AlignCenter);
+  scaleLabel_->setWordWrap(true);
   connect(progressButton, &QPushButton::clicked, this, &InfoPage::progressAsked);
 
   fontNotice =
@@ -194,11 +183,46 @@ InfoPage::InfoPage(QWidget* parent) : QWidget(parent) {
   fontNotice->setFrameShape(QFrame::StyledPanel);
   fontNotice->setMargin(4);
   controls::setColors(fontNotice, colors::kWhite, colors::kNavy);
+  fontNotice->installEventFilter(this);
+}
+
+QSpinBox* InfoPage::scaleBox() {
+  if (scaleBox_) return scaleBox_;
+  scaleBox_ = controls::make<QSpinBox>(scaleParent_, "windowScaleBox", QRect(434, 278, 90, 22));
+  scaleBox_->setRange(100, 200);
+  scaleBox_->setSingleStep(25);
+  scaleBox_->setSuffix(" %");
+  scaleBox_->setValue(shownScale_);
+  scaleBox_->setAccessibleName("Grandeco de la fenestro");
+  scaleBox_->setToolTip(QString::fromUtf8(
+      "La tuta fenestro, de 100 % ĝis 200 % (Ctrl+Shift+\"+\" kaj \"-\"); la programo "
+      "rekomenciĝas en la sama loko."));
+  scaleBox_->setAccessibleDescription(scaleBox_->toolTip());
+  scaleLabel_->setBuddy(scaleBox_);
+  // Its place in the order of Tab, as it is drawn: between the button and the font notice.
+  setTabOrder(progressButton, scaleBox_);
+  setTabOrder(scaleBox_, fontNotice);
+  connect(scaleBox_, &QSpinBox::valueChanged, this, &InfoPage::scaleChosen);
+  if (isVisible()) scaleBox_->show();
+  return scaleBox_;
 }
 
 void InfoPage::showScale(int percent) {
-  const QSignalBlocker quiet(windowScaleBox);
-  windowScaleBox->setValue(percent);
+  shownScale_ = percent;
+  if (!scaleBox_) return;
+  const QSignalBlocker quiet(scaleBox_);
+  scaleBox_->setValue(percent);
+}
+
+bool InfoPage::eventFilter(QObject* watched, QEvent* event) {
+  // The font notice is painted last of the page. A place in the order of Tab is only kept
+  // for a widget that takes focus, which the notice does from the turn after its paint: the
+  // box is built one turn later still.
+  if (watched == fontNotice && event->type() == QEvent::Paint && !painted_) {
+    painted_ = true;
+    QTimer::singleShot(0, this, [this] { QTimer::singleShot(0, this, [this] { scaleBox(); }); });
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace app

@@ -16,19 +16,32 @@ class InfoPage : public QWidget {
   explicit InfoPage(QWidget* parent);
   // The window's size in per cent, shown without announcing it.
   void showScale(int percent);
+  // "Grandeco de la fenestro". A spin box costs about a millisecond to build, more than the
+  // rest of the page's controls together, so it is built at the event loop's turn after the
+  // first paint, before the learner can reach it, or here when asked for sooner.
+  QSpinBox* scaleBox();
   // The texts that follow the window's text-size keys.
   std::vector<QWidget*> textViews() const { return {aboutText, fontNotice}; }
 
   QLabel* aboutText;
   QLabel* fontNotice;
   QPushButton* progressButton;  // "Mia progreso"
-  QSpinBox* windowScaleBox;     // "Grandeco de la fenestro", in per cent
 
  signals:
   // The learner chose another size in "Grandeco de la fenestro".
   void scaleChosen(int percent);
   // "Mia progreso" was pressed.
   void progressAsked();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QWidget* scaleParent_;
+  QLabel* scaleLabel_;
+  QSpinBox* scaleBox_ = nullptr;
+  int shownScale_ = 100;
+  bool painted_ = false;
 };
 
 // The about text, line by line, and the font notice (course text).

@@ -63,7 +63,7 @@ class WindowScaleTest : public QObject {
     const std::filesystem::path file = app::scaleFile(home.path() / "tavoko");
     int restarts = 0;
     auto* scale = new app::WindowScale(*f.form, file, [&] { ++restarts; });
-    QSpinBox* box = f.form->info->windowScaleBox;
+    QSpinBox* box = f.form->info->scaleBox();
     QCOMPARE(box->value(), 100);
     f.form->lessons()->goTo(1, 3);
     f.form->tabs->setCurrentIndex(1);

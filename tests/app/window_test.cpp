@@ -141,7 +141,7 @@ class WindowTest : public QObject {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       // The progress button and the window's size are drawn between the two.
       while (QApplication::focusWidget() == form.info->progressButton ||
-             QApplication::focusWidget() == form.info->windowScaleBox)
+             QApplication::focusWidget() == form.info->scaleBox())
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       QCOMPARE(QApplication::focusWidget(), text);
       QVERIFY(!text->hasSelectedText());
