@@ -11,7 +11,7 @@ if [ ! -f "$build/compile_commands.json" ]; then
 fi
 # The generated sources (course sums, moc files) must exist for the sources to parse.
 cmake --build "$build" -j"$(nproc)" >/dev/null
-folders="app|controls|dictionary|exercises|lessons|lookup|platform|progress|quiz|screenshots|speech|text|tools|typing|tests"
+folders="app|controls|dictionary|exercises|lessons|lookup|overview|platform|progress|quiz|review|screenshots|speech|text|tools|typing|tests"
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 status=0

@@ -17,11 +17,12 @@ class DictationSoundTest : public QObject {
   void theSentenceIsHeardAndWhatIsWrittenChecked() {
     SoundServer server;
     QVERIFY2(server.running(), qPrintable(server.error()));
+    // Made before the window that is given it, so that it outlives the window.
+    speech::ProgramSpeech speech(QStringLiteral(TAVOKO_SPEECH_MODULE_DIR));
     WindowFixture f("", false);
     writeFile("leciono.txt",
               course({"*0101", "-x-Unua", "  La hundo estas granda. — O cão é grande.", "@"}));
     f.matchSums();
-    speech::ProgramSpeech speech(QStringLiteral(TAVOKO_SPEECH_MODULE_DIR));
     f.form = std::make_unique<app::MainWindow>(f.platform, progress::chosenServices(), &speech);
     f.form->create();
     QVERIFY(server.startRecording());
