@@ -10,17 +10,8 @@
 
 namespace lookup {
 
-std::optional<WordLookup::Stamp> WordLookup::stampNow() const {
-  std::error_code sizeError, timeError;
-  const auto size = std::filesystem::file_size(fileName_, sizeError);
-  const auto modified = std::filesystem::last_write_time(fileName_, timeError);
-  if (sizeError || timeError) return std::nullopt;
-  return Stamp{size,
-               std::chrono::duration_cast<std::chrono::nanoseconds>(modified.time_since_epoch())};
-}
-
 const DictionaryIndex& WordLookup::current() {
-  const std::optional<Stamp> now = stampNow();
+  const std::optional<text::FileStamp> now = text::stampOf(fileName_);
   if (index_ && now && now == stamp_) return *index_;
   // Changed, gone or never read: read it again. The stamp is taken before the read, so a
   // change during the read shows at the next look-up. A file that cannot be opened throws

@@ -13,6 +13,7 @@
 
 #include "dictionary/dictionary_line.h"
 #include "dictionary_index.h"
+#include "text/file_stamp.h"
 #include "word_analyser.h"
 #include "word_language.h"
 
@@ -56,12 +57,6 @@ class WordLookup {
   int readCount() const { return reads_; }
 
  private:
-  struct Stamp {
-    std::uintmax_t size = 0;
-    std::chrono::nanoseconds modified{0};
-    bool operator==(const Stamp&) const = default;
-  };
-  std::optional<Stamp> stampNow() const;
   const DictionaryIndex& current();
   std::optional<Reading> nameReading(std::string_view word, const DictionaryIndex& index,
                                      const std::vector<Reading>& readings, WordPlace place) const;
@@ -69,7 +64,7 @@ class WordLookup {
   std::string fileName_;
   std::vector<std::string> courseFiles_;
   std::optional<DictionaryIndex> index_;
-  std::optional<Stamp> stamp_;
+  std::optional<text::FileStamp> stamp_;
   std::unordered_set<std::string> names_;
   int reads_ = 0;
 };

@@ -20,11 +20,11 @@ QuizRound roundAsking(int line, QuizRandom& random, const std::string& fileName)
 
 std::optional<ReviewRound> DrawReviewRound(const MissedWords& missed, QuizRandom& random,
                                            const std::string& fileName) {
-  std::optional<WordIndex> index;
+  const WordIndex* index = nullptr;
   for (size_t offset = 0; offset < kMostChecked;) {
     const std::vector<text::WordKey> words = missed(offset, kCheckedAtOnce);
     if (words.empty()) break;
-    if (!index) index = WordIndex::read(fileName);
+    if (!index) index = &WordIndex::current(fileName);
     for (const text::WordKey& word : words)
       if (const int line = index->lineOf(word); line > 0)
         return ReviewRound{roundAsking(line, random, fileName), word};
@@ -36,7 +36,7 @@ std::optional<ReviewRound> DrawReviewRound(const MissedWords& missed, QuizRandom
 
 text::WordKey askedWord(const QuizRound& round, const std::string& fileName) {
   if (round.lineNumbers[0] < 1) return {};
-  return WordIndex::read(fileName).keyOf(round.lineNumbers[0]);
+  return WordIndex::current(fileName).keyOf(round.lineNumbers[0]);
 }
 
 }  // namespace quiz

@@ -1,8 +1,12 @@
 #include "word_index.h"
 
+#include <filesystem>
+#include <optional>
+
 #include "dictionary/dictionary_line.h"
 #include "text/course_text.h"
 #include "text/data_file.h"
+#include "text/file_stamp.h"
 #include "text/substring.h"
 
 namespace quiz {
@@ -21,6 +25,24 @@ WordIndex WordIndex::read(const std::string& fileName) {
     index.lines_.push_back(std::move(e));
   }
   return index;
+}
+
+const WordIndex& WordIndex::current(const std::string& fileName) {
+  struct Cached {
+    std::filesystem::path file;
+    std::optional<text::FileStamp> stamp;
+    WordIndex index;
+  };
+  static std::optional<Cached> cached;
+  std::error_code error;
+  const std::filesystem::path file = std::filesystem::absolute(fileName, error);
+  const std::optional<text::FileStamp> now = text::stampOf(file);
+  if (cached && now && cached->file == file && cached->stamp == now) return cached->index;
+  // Changed, gone or never read. A file that cannot be read throws as a round's read does,
+  // and leaves no old index behind.
+  cached.reset();
+  cached = Cached{file, now, read(fileName)};
+  return cached->index;
 }
 
 text::WordKey WordIndex::keyOf(int line) const {

@@ -14,6 +14,9 @@ class WordIndex {
  public:
   // Throws text::IoError when the file cannot be opened or read, as a round does.
   static WordIndex read(const std::string& fileName = text::kDictionaryFileName);
+  // The index of the file as it is now: read again only when the file's size or time
+  // changed, so that every quiz round does not read the whole dictionary once more.
+  static const WordIndex& current(const std::string& fileName = text::kDictionaryFileName);
 
   // The word that line `line` (from 1) holds; an empty head for no line or an empty head.
   text::WordKey keyOf(int line) const;
