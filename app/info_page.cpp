@@ -170,12 +170,8 @@ InfoPage::InfoPage(QWidget* parent) : QWidget(parent) {
       QString::fromUtf8("Montras kion vi jam legis, ekzercis kaj lernis (Ctrl+P)"));
   progressButton->setAccessibleDescription(progressButton->toolTip());
 
-  // Under the clock: the size of the whole window.
+  // Under the clock, built after the first paint: the size of the whole window.
   scaleParent_ = panel2;
-  scaleLabel_ = controls::label(panel2, "windowScaleLabel", QRect(414, 253, 130, 26),
-                                "Grandeco de la fenestro", controls::font(FontFace::Window, 8),
-                                colors::kNavy, Qt::AlignCenter);
-  scaleLabel_->setWordWrap(true);
   connect(progressButton, &QPushButton::clicked, this, &InfoPage::progressAsked);
 
   fontNotice =
@@ -188,6 +184,11 @@ InfoPage::InfoPage(QWidget* parent) : QWidget(parent) {
 
 QSpinBox* InfoPage::scaleBox() {
   if (scaleBox_) return scaleBox_;
+  // The label's face at its size is a font of its own to load, as dear as the box.
+  scaleLabel_ = controls::label(scaleParent_, "windowScaleLabel", QRect(414, 253, 130, 26),
+                                "Grandeco de la fenestro", controls::font(FontFace::Window, 8),
+                                colors::kNavy, Qt::AlignCenter);
+  scaleLabel_->setWordWrap(true);
   scaleBox_ = controls::make<QSpinBox>(scaleParent_, "windowScaleBox", QRect(434, 278, 90, 22));
   scaleBox_->setRange(100, 200);
   scaleBox_->setSingleStep(25);
@@ -203,7 +204,10 @@ QSpinBox* InfoPage::scaleBox() {
   setTabOrder(progressButton, scaleBox_);
   setTabOrder(scaleBox_, fontNotice);
   connect(scaleBox_, &QSpinBox::valueChanged, this, &InfoPage::scaleChosen);
-  if (isVisible()) scaleBox_->show();
+  if (isVisible()) {
+    scaleLabel_->show();
+    scaleBox_->show();
+  }
   return scaleBox_;
 }
 

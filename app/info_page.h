@@ -17,8 +17,9 @@ class InfoPage : public QWidget {
   // The window's size in per cent, shown without announcing it.
   void showScale(int percent);
   // "Grandeco de la fenestro". A spin box costs about a millisecond to build, more than the
-  // rest of the page's controls together, so it is built at the event loop's turn after the
-  // first paint, before the learner can reach it, or here when asked for sooner.
+  // rest of the page's controls together, and its label's font is one more to load, so the
+  // two are built at the event loop's turn after the first paint, before the learner can
+  // reach them, or here when asked for sooner.
   QSpinBox* scaleBox();
   // The texts that follow the window's text-size keys.
   std::vector<QWidget*> textViews() const { return {aboutText, fontNotice}; }
@@ -38,7 +39,7 @@ class InfoPage : public QWidget {
 
  private:
   QWidget* scaleParent_;
-  QLabel* scaleLabel_;
+  QLabel* scaleLabel_ = nullptr;
   QSpinBox* scaleBox_ = nullptr;
   int shownScale_ = 100;
   bool painted_ = false;

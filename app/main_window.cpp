@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QShortcut>
 #include <QVBoxLayout>
@@ -16,7 +17,7 @@
 #include "lessons/lesson_keys.h"
 #include "lessons/lessons_page.h"
 #include "listening_places.h"
-#include "lookup/hunspell_checker.h"
+#include "lookup/spelling_loader.h"
 #include "lookup/word_hooks.h"
 #include "lookup/word_lookup.h"
 #include "platform/qt_text.h"
@@ -30,7 +31,7 @@ namespace app {
 
 MainWindow::MainWindow(platform::Platform& platform,
                        std::optional<progress::StoreServices> progress,
-                       speech::SpeechService* speech)
+                       speech::SpeechService* speech, const QString& moduleDir)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint),
       platform_(platform),
@@ -70,7 +71,7 @@ MainWindow::MainWindow(platform::Platform& platform,
   tabs->setCurrentIndex(0);
   keys = new WindowKeys(this, tabs, boundary_);
   keys->preparePage(info, info->textViews());
-  progressPage_ = new ProgressPage(platform, progress_, this);
+  progressPage_ = new ProgressPage(platform, progress_, this, nullptr, moduleDir);
   auto* progressKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this);
   progressKey->setContext(Qt::WindowShortcut);
   platform::connectHandler(info, &InfoPage::progressAsked, boundary_,
@@ -86,9 +87,10 @@ MainWindow::MainWindow(platform::Platform& platform,
   wordLookup_ = std::make_unique<lookup::WordLookup>();
   lookupHooks_ = new lookup::WordLookupHooks(
       this, boundary_, *wordLookup_, [this](const std::string& head) { openInDictionary(head); },
-      [] {
-        // Read once for the program's life, however many windows ask.
-        static const auto portuguese = lookup::loadPortugueseSpelling();
+      // The folder is found here: the loading thread runs the function.
+      [dir = moduleDir.isEmpty() ? QCoreApplication::applicationDirPath() : moduleDir] {
+        // Read once for the program's life, however many windows ask: the first one's.
+        static const auto portuguese = lookup::loadPortugueseSpellingModule(dir);
         return portuguese;
       });
 }

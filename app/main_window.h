@@ -41,10 +41,12 @@ inline constexpr const char* kCaption = "Tavoko (Portugala Lingvo) - Brelunda (1
 class MainWindow : public QWidget {
  public:
   // Without progress services the run neither reads nor writes the learner's progress;
-  // without a speech service the window offers nothing to listen to.
+  // without a speech service the window offers nothing to listen to. `moduleDir` holds the
+  // modules the window loads itself (the progress page, the spelling dictionary); empty for
+  // the program's own folder.
   explicit MainWindow(platform::Platform& platform,
                       std::optional<progress::StoreServices> progress = progress::chosenServices(),
-                      speech::SpeechService* speech = nullptr);
+                      speech::SpeechService* speech = nullptr, const QString& moduleDir = {});
   ~MainWindow() override;
 
   // Runs the create handler at the event boundary, as the window's creation does.

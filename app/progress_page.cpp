@@ -1,6 +1,5 @@
 #include "progress_page.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QWidget>
 #include <QtDebug>
@@ -26,32 +25,24 @@ ProgressPage::ProgressPage(platform::Platform& platform, ProgressView& progress,
       moduleDir_(std::move(moduleDir)) {}
 
 ProgressPage::~ProgressPage() {
-  // What the loader posted after this is dropped with the object.
-  if (loader_.joinable()) loader_.join();
+  loader_.wait();
   window_.reset();  // before the module that holds its code goes
 }
 
 void ProgressPage::open() {
   if (window_) return show();
-  if (loader_.joinable()) return;  // shown once it is there
+  if (loader_.loading()) return;  // shown once it is there
   if (failed_) return loaded(false);
-  const QString dir = moduleDir_.isEmpty() ? QCoreApplication::applicationDirPath() : moduleDir_;
-  library_.setFileName(dir + '/' + QString::fromLatin1(overview::kProgressModuleName));
-  loader_ = std::thread([this] {
-    const bool ok = library_.load();
-    QMetaObject::invokeMethod(
-        this, [this, ok] { loaded(ok); }, Qt::QueuedConnection);
-  });
+  loader_.start(moduleDir_, overview::kProgressModuleName, this, [this](bool ok) { loaded(ok); });
 }
 
 void ProgressPage::loaded(bool ok) {
-  if (loader_.joinable()) loader_.join();
-  const auto make = ok ? reinterpret_cast<overview::MakeProgressWindow>(
-                             library_.resolve(overview::kMakeProgressWindowSymbol))
-                       : nullptr;
+  const auto make =
+      ok ? loader_.resolve<overview::MakeProgressWindow>(overview::kMakeProgressWindowSymbol)
+         : nullptr;
   if (make) window_.reset(make(this, dialogs_));
   if (!window_) {
-    qWarning("tavoko: no progress page: %s", qPrintable(library_.errorString()));
+    qWarning("tavoko: no progress page: %s", qPrintable(loader_.errorString()));
     failed_ = true;
     platform_.messageDialog(controls::courseLiteral(
         "Não foi possível abrir a página \"Mia progreso\": falta o arquivo tavoko-progreso "

@@ -2,17 +2,16 @@
 // "Mia progreso" as the window opens it: the page's module, with the chart library it
 // brings, is loaded on a thread of its own the first time the learner asks for the page,
 // and the page shows once it is there; the figures come from the stores the window owns.
-#include <QLibrary>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <thread>
 
 #include "figures_gathering.h"
 #include "overview/progress_actions.h"
+#include "platform/module_loader.h"
 
 namespace platform {
 class Platform;
@@ -42,7 +41,7 @@ class ProgressPage : public QObject, public overview::ProgressActions {
   void setDialogs(overview::ProgressDialogs* dialogs) { dialogs_ = dialogs; }
   // The page once loaded, else null.
   QWidget* window() const { return window_.get(); }
-  bool loading() const { return loader_.joinable(); }
+  bool loading() const { return loader_.loading(); }
 
   overview::ProgressFigures figures() override;
   std::string startOver() override;
@@ -60,8 +59,7 @@ class ProgressPage : public QObject, public overview::ProgressActions {
   ProgressView& progress_;
   overview::ProgressDialogs* dialogs_;
   QString moduleDir_;
-  QLibrary library_;
-  std::thread loader_;  // joinable while the module loads
+  platform::ModuleLoader loader_;
   bool failed_ = false;
   std::unique_ptr<QWidget> window_;
   std::optional<DrillCounts> drills_;  // read once a run

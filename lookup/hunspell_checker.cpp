@@ -29,7 +29,7 @@ class HunspellChecker : public SpellingChecker {
 
 }  // namespace
 
-std::shared_ptr<const SpellingChecker> loadHunspell(const std::string& name,
+std::unique_ptr<const SpellingChecker> loadHunspell(const std::string& name,
                                                     const std::string& folder) {
   const std::string base = folder + "/" + name;
   std::error_code error;
@@ -37,7 +37,7 @@ std::shared_ptr<const SpellingChecker> loadHunspell(const std::string& name,
   if (!std::filesystem::is_regular_file(base + ".aff", error) ||
       !std::filesystem::is_regular_file(base + ".dic", error))
     return nullptr;
-  return std::make_shared<HunspellChecker>(base + ".aff", base + ".dic");
+  return std::make_unique<HunspellChecker>(base + ".aff", base + ".dic");
 }
 
 }  // namespace lookup

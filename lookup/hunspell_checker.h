@@ -12,7 +12,7 @@ inline constexpr const char* kHunspellFolder = "/usr/share/hunspell";
 
 // Loads `<folder>/<name>.aff` and `.dic` (about a seventh of a second for pt_BR: call it
 // on a thread that nobody waits for); null when the dictionary is not installed.
-std::shared_ptr<const SpellingChecker> loadHunspell(const std::string& name,
+std::unique_ptr<const SpellingChecker> loadHunspell(const std::string& name,
                                                     const std::string& folder = kHunspellFolder);
 
 // The Portuguese the course explains in: pt_BR.

@@ -1,6 +1,5 @@
 #include "program_speech.h"
 
-#include <QCoreApplication>
 #include <QtDebug>
 
 #include "speech_module.h"
@@ -10,28 +9,19 @@ namespace speech {
 ProgramSpeech::ProgramSpeech(QString moduleDir) : moduleDir_(std::move(moduleDir)) {}
 
 ProgramSpeech::~ProgramSpeech() {
-  // What the loader posted after this is dropped with the object.
-  if (loader_.joinable()) loader_.join();
+  loader_.wait();
 }
 
 void ProgramSpeech::prepare() {
-  if (loader_.joinable() || service_ || failed_) return;
-  const QString dir = moduleDir_.isEmpty() ? QCoreApplication::applicationDirPath() : moduleDir_;
-  library_.setFileName(dir + '/' + QString::fromLatin1(kSpeechModuleName));
-  loader_ = std::thread([this] {
-    const bool ok = library_.load();
-    QMetaObject::invokeMethod(
-        this, [this, ok] { loaded(ok); }, Qt::QueuedConnection);
-  });
+  if (loader_.loading() || service_ || failed_) return;
+  loader_.start(moduleDir_, kSpeechModuleName, this, [this](bool ok) { loaded(ok); });
 }
 
 void ProgramSpeech::loaded(bool ok) {
-  loader_.join();
-  const auto make =
-      ok ? reinterpret_cast<MakeSpeech>(library_.resolve(kMakeSpeechSymbol)) : nullptr;
+  const auto make = ok ? loader_.resolve<MakeSpeech>(kMakeSpeechSymbol) : nullptr;
   if (make) service_.reset(make());
   if (!service_) {
-    qWarning("tavoko: no sound: %s", qPrintable(library_.errorString()));
+    qWarning("tavoko: no sound: %s", qPrintable(loader_.errorString()));
     failed_ = true;
     if (waiting_) {
       waiting_.reset();

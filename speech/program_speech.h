@@ -4,15 +4,14 @@
 // so that neither starting the window nor a request waits for the libraries it brings; a request
 // made meanwhile is kept, the latest in place of any earlier, and heard once the module is there. A
 // module that cannot be loaded makes every request unavailable, as a missing voice does.
-#include <QLibrary>
 #include <QObject>
 #include <QString>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 
+#include "platform/module_loader.h"
 #include "speech_service.h"
 
 namespace speech {
@@ -43,8 +42,7 @@ class ProgramSpeech : public QObject, public SpeechService {
   void tellUnavailable();
 
   QString moduleDir_;
-  QLibrary library_;
-  std::thread loader_;  // joinable while the module loads
+  platform::ModuleLoader loader_;
   bool failed_ = false;
   std::unique_ptr<SpeechService> service_;
   std::optional<SpeechRequest> waiting_;

@@ -121,7 +121,8 @@ struct WindowFixture {
     if (skip != "ekzerco.txt") writeFile("ekzerco.txt", course(fixtureExercises()));
     if (skip != "esppor.txt") writeFile("esppor.txt", course(fixtureDictionary()));
     matchSums();
-    form = std::make_unique<app::MainWindow>(platform, progress::chosenServices(), &speech);
+    form = std::make_unique<app::MainWindow>(platform, progress::chosenServices(), &speech,
+                                             QStringLiteral(TAVOKO_MODULE_DIR));
     if (create) form->create();
   }
   void matchSums() {
