@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "command_line.h"
+#include "lookup/spelling_loader.h"
 #include "platform/qt_platform.h"
 #include "platform/system.h"
 #include "progress/store_services.h"
@@ -33,6 +34,10 @@ int main(int argc, char** argv) {
   app::setUpApplication();
   platform::QtPlatform platform(app::shippedSums());
   speech::ProgramSpeech speech;
+  // The voices share the look-up's copy.
+  speech.setPortugueseSpelling([dir = QCoreApplication::applicationDirPath()] {
+    return lookup::sharedPortugueseSpelling(dir);
+  });
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   return app::run(application, platform, progress::chosenServices(line.withoutProgress), &speech,
                   [&](app::MainWindow& form) {

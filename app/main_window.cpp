@@ -89,9 +89,7 @@ MainWindow::MainWindow(platform::Platform& platform,
       this, boundary_, *wordLookup_, [this](const std::string& head) { openInDictionary(head); },
       // The folder is found here: the loading thread runs the function.
       [dir = moduleDir.isEmpty() ? QCoreApplication::applicationDirPath() : moduleDir] {
-        // Read once for the program's life, however many windows ask: the first one's.
-        static const auto portuguese = lookup::loadPortugueseSpellingModule(dir);
-        return portuguese;
+        return lookup::sharedPortugueseSpelling(dir);
       });
 }
 

@@ -11,4 +11,9 @@ std::shared_ptr<const SpellingChecker> loadPortugueseSpellingModule(const QStrin
   return std::shared_ptr<const SpellingChecker>(load ? load("pt_BR") : nullptr);
 }
 
+std::shared_ptr<const SpellingChecker> sharedPortugueseSpelling(const QString& moduleDir) {
+  static const auto portuguese = loadPortugueseSpellingModule(moduleDir);
+  return portuguese;
+}
+
 }  // namespace lookup

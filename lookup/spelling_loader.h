@@ -12,4 +12,8 @@ namespace lookup {
 // layout alone decides, when the module or the dictionary is missing.
 std::shared_ptr<const SpellingChecker> loadPortugueseSpellingModule(const QString& moduleDir);
 
+// The program's one copy (it holds some 37 MB): the first call reads it as above, from
+// `moduleDir`; every later one, from any thread, shares it, waiting while it is read.
+std::shared_ptr<const SpellingChecker> sharedPortugueseSpelling(const QString& moduleDir);
+
 }  // namespace lookup

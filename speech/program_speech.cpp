@@ -32,6 +32,7 @@ void ProgramSpeech::loaded(bool ok) {
   service_->setOnUnavailable([this](Missing missing) {
     if (onUnavailable_) onUnavailable_(missing);
   });
+  if (spelling_) service_->setPortugueseSpelling(spelling_);
   // Its threads open the speech library and read the dictionaries the voices choose by,
   // while nobody waits yet.
   service_->prepare();

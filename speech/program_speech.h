@@ -34,6 +34,8 @@ class ProgramSpeech : public QObject, public SpeechService {
   // window's thread can be held up for a few milliseconds (the system's loader lock), so
   // the window asks for this once it is idle after start-up, ahead of any request.
   void prepare() override;
+  // Handed to the module's service once it is there.
+  void setPortugueseSpelling(SpellingSource source) override { spelling_ = std::move(source); }
   // True once the module's service is there.
   bool ready() const { return service_ != nullptr; }
 
@@ -47,6 +49,7 @@ class ProgramSpeech : public QObject, public SpeechService {
   std::unique_ptr<SpeechService> service_;
   std::optional<SpeechRequest> waiting_;
   std::function<void(Missing)> onUnavailable_;
+  SpellingSource spelling_;
 };
 
 }  // namespace speech

@@ -59,7 +59,7 @@ void QtSpeech::prepare() {
   events.enoughAhead = [this](int rate) {
     return player_->backlog() > kAheadMs * rate * qint64{2} / 1000;
   };
-  worker_ = std::make_unique<SpeechWorker>(std::move(events), dataPath_);
+  worker_ = std::make_unique<SpeechWorker>(std::move(events), dataPath_, spelling_);
 }
 
 void QtSpeech::speak(const std::string& course) {

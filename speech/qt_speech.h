@@ -28,6 +28,7 @@ class QtSpeech : public QObject, public SpeechService {
   }
 
   void prepare() override;
+  void setPortugueseSpelling(SpellingSource source) override { spelling_ = std::move(source); }
   // True from the first samples of a request until they have all been played or stopped.
   bool playing() const;
   // Bytes of samples of the request playing handed to the output so far.
@@ -37,6 +38,7 @@ class QtSpeech : public QObject, public SpeechService {
   void failed(uint64_t ticket, Missing missing);
 
   std::string dataPath_;
+  SpellingSource spelling_;
   QThread audioThread_;
   AudioPlayer* player_ = nullptr;  // lives in audioThread_
   std::unique_ptr<SpeechWorker> worker_;

@@ -3,11 +3,20 @@
 // through the sound system; tests put a recorder in its place.
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "sound_status.h"
 
+namespace lookup {
+class SpellingChecker;
+}
+
 namespace speech {
+
+// Gives the Portuguese spelling dictionary, reading it on the caller's thread if need be;
+// null when it is not installed.
+using SpellingSource = std::function<std::shared_ptr<const lookup::SpellingChecker>()>;
 
 // What the learner asked to hear, and how.
 struct SpeechRequest {
@@ -41,6 +50,10 @@ class SpeechService {
   virtual void setOnUnavailable(std::function<void(Missing)> handler) = 0;
   // Gets ready for a first request at a moment when nobody is waiting for the window.
   virtual void prepare() {}
+  // Where the voices get the Portuguese spelling dictionary, so that the program holds one
+  // for the look-up and the voices alike; before prepare() or the first request. Without
+  // it a service that tells languages apart reads a dictionary of its own.
+  virtual void setPortugueseSpelling(SpellingSource source) { (void)source; }
 };
 
 }  // namespace speech

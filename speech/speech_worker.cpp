@@ -7,9 +7,9 @@
 
 namespace speech {
 
-SpeechWorker::SpeechWorker(WorkerEvents events, std::string dataPath)
+SpeechWorker::SpeechWorker(WorkerEvents events, std::string dataPath, SpellingSource spelling)
     : events_(std::move(events)),
-      languages_(text::kDictionaryFileName),
+      languages_(text::kDictionaryFileName, std::move(spelling)),
       thread_([this, path = std::move(dataPath)] { run(path); }) {}
 
 SpeechWorker::~SpeechWorker() {

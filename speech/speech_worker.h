@@ -36,8 +36,9 @@ struct WorkerEvents {
 class SpeechWorker {
  public:
   // The library is opened on the worker thread, when the thread starts; `dataPath` as for
-  // EspeakEngine.
-  explicit SpeechWorker(WorkerEvents events, std::string dataPath = {});
+  // EspeakEngine, `spelling` as for WordLanguages.
+  explicit SpeechWorker(WorkerEvents events, std::string dataPath = {},
+                        SpellingSource spelling = {});
   ~SpeechWorker();
   SpeechWorker(const SpeechWorker&) = delete;
   SpeechWorker& operator=(const SpeechWorker&) = delete;

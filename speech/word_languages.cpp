@@ -8,9 +8,10 @@
 
 namespace speech {
 
-WordLanguages::WordLanguages(std::string dictionaryFile)
+WordLanguages::WordLanguages(std::string dictionaryFile, SpellingSource spelling)
     : current_(std::make_shared<lookup::WordLanguage>(lookup::HeadTest{})) {
-  loader_ = std::thread([this, file = std::move(dictionaryFile)] {
+  if (!spelling) spelling = [] { return lookup::loadPortugueseSpelling(); };
+  loader_ = std::thread([this, file = std::move(dictionaryFile), spelling = std::move(spelling)] {
     std::shared_ptr<const lookup::DictionaryIndex> index;
     std::error_code error;
     if (std::filesystem::is_regular_file(file, error)) {
@@ -25,7 +26,7 @@ WordLanguages::WordLanguages(std::string dictionaryFile)
     lookup::HeadTest isHead;
     if (index) isHead = [index](const std::string& head) { return index->contains(head); };
     auto language = std::make_shared<lookup::WordLanguage>(std::move(isHead));
-    language->setPortuguese(lookup::loadPortugueseSpelling());
+    language->setPortuguese(spelling());
     std::lock_guard lock(mutex_);
     current_ = std::move(language);
   });

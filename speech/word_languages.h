@@ -8,14 +8,16 @@
 #include <thread>
 
 #include "lookup/word_language.h"
+#include "speech_service.h"
 
 namespace speech {
 
 class WordLanguages {
  public:
   // Starts reading `dictionaryFile` (the course dictionary) and the Portuguese spelling
-  // dictionary; a file that is missing or unreadable leaves the layout to decide.
-  explicit WordLanguages(std::string dictionaryFile);
+  // dictionary, from `spelling` when given; a file that is missing or unreadable leaves
+  // the layout to decide.
+  explicit WordLanguages(std::string dictionaryFile, SpellingSource spelling = {});
   ~WordLanguages();
   WordLanguages(const WordLanguages&) = delete;
   WordLanguages& operator=(const WordLanguages&) = delete;

@@ -2,6 +2,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <memory>
+#include <thread>
 
 #include "lookup/spelling_loader.h"
 
@@ -14,6 +16,17 @@ class SpellingModuleTest : public QObject {
     QVERIFY(portuguese);
     QVERIFY(portuguese->knows("queremos"));
     QVERIFY(!portuguese->knows("hundo"));
+  }
+
+  // The look-up and the voices ask from threads of their own and share one copy.
+  void theProgramHoldsOneCopy() {
+    const QString dir = QStringLiteral(TAVOKO_MODULE_DIR);
+    std::shared_ptr<const lookup::SpellingChecker> fromThread;
+    std::thread other([&] { fromThread = lookup::sharedPortugueseSpelling(dir); });
+    const auto here = lookup::sharedPortugueseSpelling(dir);
+    other.join();
+    QVERIFY(here);
+    QCOMPARE(here.get(), fromThread.get());
   }
 
   void aMissingModuleLeavesTheLayoutToDecide() {

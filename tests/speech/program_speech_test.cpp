@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <memory>
 
 #include "speech/program_speech.h"
 #include "speech/speech_module.h"
@@ -33,6 +34,11 @@ class ProgramSpeechTest : public QObject {
   // the latest request in place of the earlier ones, and later requests pass straight on.
   void requestsWaitForTheModuleAndTheLatestIsHeard() {
     speech::ProgramSpeech speech(QStringLiteral(FAKE_SPEECH_MODULE_DIR));
+    int spellingAsked = 0;
+    speech.setPortugueseSpelling([&] {
+      ++spellingAsked;
+      return std::shared_ptr<const lookup::SpellingChecker>();
+    });
     std::vector<speech::Missing> told;
     speech.setOnUnavailable([&](speech::Missing m) { told.push_back(m); });
     speech.speak("kato");
@@ -45,6 +51,11 @@ class ProgramSpeechTest : public QObject {
     FakeSpeech* fake = fakeMadeLast();
     QVERIFY(fake);
     QCOMPARE(fake->prepared, 1);  // its threads start before anything else is asked
+    // The program's Portuguese dictionary is handed on before they start.
+    QVERIFY(fake->spellingBeforePrepare);
+    QVERIFY(fake->spelling);
+    fake->spelling();
+    QCOMPARE(spellingAsked, 1);
     QCOMPARE(fake->calls, std::vector<std::string>{"speak hundo"});
     QCOMPARE(fake->requests.size(), size_t(1));
     QCOMPARE(fake->requests[0].line, waiting.line);

@@ -1,6 +1,9 @@
 // The shipped course's example and vocabulary words in their own language's voice.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <memory>
+
 #include "speech/voice_share.h"
 #include "speech/word_languages.h"
 #include "text/data_file.h"
@@ -27,6 +30,30 @@ TEST(VoiceShare, TheShippedCourseInItsOwnVoices) {
   // Alone, a word says its language in about two cases of three; the rest is left to its line.
   EXPECT_GE(share.esperantoAlone.share(), 0.6);
   EXPECT_GE(share.portugueseAlone.share(), 0.6);
+}
+
+// Given the program's copy of the Portuguese dictionary, the voices read none of their own
+// and ask that one.
+TEST(VoiceShare, TheVoicesAskTheDictionaryTheProgramShares) {
+  struct Counting : lookup::SpellingChecker {
+    mutable std::atomic<int> asked{0};
+    bool knows(std::string_view word) const override {
+      ++asked;
+      return word == "gato";
+    }
+  };
+  const auto shared = std::make_shared<const Counting>();
+  int given = 0;
+  speech::WordLanguages languages(kData + "/esppor.txt", [&] {
+    ++given;
+    return shared;
+  });
+  languages.wait();
+  EXPECT_EQ(given, 1);
+  ASSERT_TRUE(languages.current()->hasPortuguese());
+  speech::VoiceShare share;
+  speech::measureLine("  la kato \x97 o gato", *languages.current(), share);
+  EXPECT_GT(shared->asked, 0);
 }
 
 // The labels: only indented lines with a dash between blanks.

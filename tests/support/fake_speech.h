@@ -42,6 +42,13 @@ class FakeSpeech : public speech::SpeechService {
     onUnavailable_ = std::move(handler);
   }
   void prepare() override { ++prepared; }
+  // The Portuguese dictionary it was given, and whether that came before prepare().
+  speech::SpellingSource spelling;
+  bool spellingBeforePrepare = false;
+  void setPortugueseSpelling(speech::SpellingSource source) override {
+    spelling = std::move(source);
+    spellingBeforePrepare = prepared == 0;
+  }
 
   // The texts asked for, as UTF-8, in order.
   std::vector<std::string> spoken() const {
