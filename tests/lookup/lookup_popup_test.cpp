@@ -1,66 +1,25 @@
-// Looking a word up from the lesson view, the exercise views and the typing pad, on the
-// real window with fixture data files.
-#include <QContextMenuEvent>
+// The look-up pop-up on the real window with fixture data files: what it shows, its size
+// and place, what closes it, what a screen reader hears, and its way to the dictionary tab.
 #include <QLabel>
-#include <QMenu>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBlock>
 #include <QWheelEvent>
-#include <memory>
 
 #include "controls/announcer.h"
-#include "controls/context_menu.h"
 #include "controls/key_input.h"
 #include "controls/line_view.h"
 #include "controls/radio_group.h"
 #include "dictionary/dictionary_page.h"
-#include "exercises/exercises_page.h"
 #include "lessons/lessons_page.h"
-#include "lookup/word_hooks.h"
-#include "support/window_fixture.h"
-#include "typing/typing_page.h"
+#include "lookup_window.h"
 
 using namespace testing_support;
+using namespace lookup_testing;
 
 namespace {
-
-// The first information page, shown when the lessons tab is first chosen.
-const std::vector<std::string> kLessonPage = {
-    "*I000", "-x-Bonvenon", "  Mi vidis la hundojn. — Eu vi os cães.", "  Ĉu vi iris? — Você foi?",
-    "@",
-};
-
-// A fixture window whose lessons tab shows kLessonPage, with `extraLines` more of it.
-void showLessonPage(WindowFixture& f, int extraLines = 0) {
-  std::vector<std::string> page = kLessonPage;
-  for (int i = 0; i < extraLines; ++i) page.insert(page.end() - 1, "  kato — gato");
-  writeFile("leciono.txt", course(page));
-  f.form->show();
-  f.form->tabs->setCurrentIndex(1);
-}
-
-// The middle of the first occurrence of `word` in a text view, in viewport coordinates.
-QPoint pointOf(QPlainTextEdit* view, const char* word) {
-  const QTextCursor found = view->document()->find(u(word));
-  if (found.isNull()) qFatal("no %s in the view", word);
-  QTextCursor middle(view->document());
-  middle.setPosition((found.selectionStart() + found.selectionEnd()) / 2);
-  return view->cursorRect(middle).center();
-}
-
-// The middle of the first occurrence of `word` in a field, in its own coordinates.
-QPoint pointOf(QLineEdit* field, const char* word) {
-  const QString text = field->text();
-  const auto at = text.indexOf(u(word));
-  if (at < 0) qFatal("no %s in the field", word);
-  const QFontMetrics metrics(field->font());
-  const int middle = static_cast<int>(at + u(word).size() / 2);
-  return {field->contentsRect().left() + 3 + metrics.horizontalAdvance(text.left(middle)),
-          field->height() / 2};
-}
 
 // A dictionary with a word of two readings, one long translation and a head of many lines.
 void writeLongDictionary() {
@@ -70,14 +29,6 @@ void writeLongDictionary() {
       "por uma grande distância, que não acaba nunca"};
   for (int i = 0; i < 30; ++i) lines.emplace_back("multa % (adj.) # muito, numeroso");
   writeFile("esppor.txt", course(lines));
-}
-
-lookup::LookupPopup* popupOf(WindowFixture& f) {
-  return f.form->wordLookupHooks()->popup();
-}
-
-void doubleClick(QPlainTextEdit* view, const char* word) {
-  QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, pointOf(view, word));
 }
 
 // Shows kLessonPage and double-clicks `word` there; whether the pop-up opened.
@@ -114,9 +65,10 @@ DictionaryTab dictionaryTab(WindowFixture& f) {
           d->portugueseCount->text(),   f.platform.errors()};
 }
 
+
 }  // namespace
 
-class LookupWindowTest : public QObject {
+class LookupPopupTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -140,21 +92,6 @@ class LookupWindowTest : public QObject {
     QTest::keyClick(popup->openButton, Qt::Key_Escape);        // passed on to the pop-up
     QVERIFY(!popup->isVisible());
     QVERIFY(f.platform.errors().empty());
-  }
-
-  void aWordNotInTheDictionaryAndAVerbForm() {
-    WindowFixture f;
-    showLessonPage(f);
-    auto* view = f.form->lessons()->lessonView;
-    auto* popup = popupOf(f);
-    doubleClick(view, "Mi");  // not in the fixture dictionary
-    QTRY_VERIFY(popup->isVisible());
-    QCOMPARE(popup->entryView->lines(), std::vector<std::string>{"Ne trovita en la vortaro"});
-    QVERIFY(!popup->openButton->isVisible());
-    popup->hide();
-    doubleClick(view, "iris");
-    QTRY_VERIFY(popup->isVisible());
-    QCOMPARE(popup->entryView->lines(), (std::vector<std::string>{"iri", c8("»»» (v.i.) ir")}));
   }
 
   void closesWhenTheViewScrollsByBarOrWheelOrOnAClickElsewhere() {
@@ -232,53 +169,6 @@ class LookupWindowTest : public QObject {
     d->searchField->setText("hundo");
     QTest::mouseClick(d->searchButton, Qt::LeftButton);
     QCOMPARE(f.platform.errors(), (std::vector<std::string>{"File not found", "File not found"}));
-  }
-
-  void contextMenuEntryAfterTheStandardOnesOnEveryReadingView() {
-    WindowFixture f;
-    showLessonPage(f);
-    auto* lessonView = f.form->lessons()->lessonView;
-    auto* pad = f.form->typing()->pad;
-    const auto* exercises = f.form->exercises();
-    const std::vector<QWidget*> views = {lessonView, pad, exercises->readingView,
-                                         exercises->questionField};
-    for (QWidget* view : views) {
-      const std::unique_ptr<QMenu> menu(controls::buildContextMenu(view));
-      const auto actions = menu->actions();
-      QVERIFY(actions.size() > 2);
-      QCOMPARE(actions.back()->text(), u("Serĉu en la vortaro"));
-      QVERIFY(actions.front()->text() != actions.back()->text());  // standard entries first
-    }
-    // Opened as the pointer opens it, on "iris": the entry looks that word up.
-    f.form->tabs->setCurrentIndex(1);
-    const QPoint at = pointOf(lessonView, "iris");
-    QContextMenuEvent ask(QContextMenuEvent::Mouse, at, lessonView->viewport()->mapToGlobal(at));
-    QApplication::sendEvent(lessonView->viewport(), &ask);
-    std::unique_ptr<QMenu> menu(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
-    QVERIFY(menu);
-    QAction* entry = menu->actions().back();
-    QCOMPARE(entry->text(), u("Serĉu en la vortaro"));
-    // Closed before its entry runs, as choosing an entry does; kept to run it. The
-    // offscreen platform closes every pop-up while the window's activation settles.
-    menu->setAttribute(Qt::WA_DeleteOnClose, false);
-    menu->close();
-    QTest::qWait(20);  // the settling shows no state to poll; a pop-up opened before it closes
-    entry->trigger();
-    QTRY_VERIFY(popupOf(f)->isVisible());
-    QCOMPARE(popupOf(f)->head(), "iri");
-  }
-
-  void doubleClickInTheTypingPad() {
-    WindowFixture f;
-    f.form->show();
-    f.form->tabs->setCurrentIndex(6);
-    auto* pad = f.form->typing()->pad;
-    typeText(pad, u("Mi vidas katon"));
-    doubleClick(pad, "katon");
-    QTRY_VERIFY(popupOf(f)->isVisible());
-    QCOMPARE(popupOf(f)->entryView->lines(),
-             (std::vector<std::string>{"kato", c8("»»» (s.) gato")}));
-    QCOMPARE(pad->toPlainText(), u("Mi vidas katon"));  // the text is the learner's still
   }
 
   void thePopupTakesTheSizeOfItsEntries() {
@@ -377,82 +267,7 @@ class LookupWindowTest : public QObject {
     QTRY_VERIFY(popup->isVisible());
     QCOMPARE(notice->message(), u("Ne trovita en la vortaro"));
   }
-
-  void theDrillAnswerIsLookedUpOnlyOnceRevealed() {
-    WindowFixture f;
-    writeFile("ekzerco.txt",
-              course({"*0101", "*D", "T:Drilo", "Traduza: o cão", "la hundo", "@@"}));
-    f.form->show();
-    f.form->tabs->setCurrentIndex(2);
-    auto* page = f.form->exercises();
-    page->setSelector->setItemIndex(1);
-    page->setSelector->setItemIndex(0);  // set 1 read again from the new file
-    QCOMPARE(page->answerField->text(), u("la hundo"));
-    auto* popup = popupOf(f);
-    QTest::mouseDClick(page->answerField, Qt::LeftButton, {}, pointOf(page->answerField, "hundo"));
-    QTest::qWait(20);  // a look-up would open on the next turn of the event loop
-    QVERIFY(!popup->isVisible());
-    const std::unique_ptr<QMenu> hidden(controls::buildContextMenu(page->answerField));
-    QVERIFY(!hidden->actions().back()->isEnabled());
-
-    QTest::mouseClick(page->answerButton, Qt::LeftButton);
-    QVERIFY(page->answerRevealed());
-    QTest::mouseDClick(page->answerField, Qt::LeftButton, {}, pointOf(page->answerField, "hundo"));
-    QTRY_VERIFY(popup->isVisible());
-    QCOMPARE(popup->head(), "hundo");
-    const std::unique_ptr<QMenu> shown(controls::buildContextMenu(page->answerField));
-    QVERIFY(shown->actions().back()->isEnabled());
-  }
-
-  void aWordOfThePortugueseHalfIsNotLookedUp() {
-    WindowFixture f;
-    writeFile("leciono.txt",
-              course({"*I000", "-x-Bonvenon", "  Ni volas iri. — Nós queremos ir.", "@"}));
-    f.form->show();
-    f.form->tabs->setCurrentIndex(1);
-    QTRY_VERIFY_WITH_TIMEOUT(f.form->wordLookupHooks()->language().hasPortuguese(), 10000);
-    auto* view = f.form->lessons()->lessonView;
-    auto* popup = popupOf(f);
-    doubleClick(view, "ir.");
-    QTRY_VERIFY(popup->isVisible());
-    QCOMPARE(popup->entryView->lines(), std::vector<std::string>{"Ne trovita en la vortaro"});
-    popup->hide();
-    doubleClick(view, "iri");
-    QTRY_VERIFY(popup->isVisible());
-    QCOMPARE(popup->head(), "iri");
-  }
-
-  void wordAroundAPosition() {
-    const QString line = u("  Ĉu vi iris? —hundojn,ŝi l'amo dudek-unua -");
-    const struct {
-      int at;
-      const char* word;
-    } rows[] = {{0, ""},
-                {1, ""},
-                {2, "Ĉu"},
-                {4, "Ĉu"},
-                {7, "vi"},
-                {8, "iris"},
-                {12, "iris"},
-                {13, ""},
-                {14, ""},
-                {15, "hundojn"},
-                {22, "hundojn"},
-                {23, "ŝi"},
-                {25, "ŝi"},
-                {26, "l'"},
-                {-1, ""},
-                {27, "l'"},
-                {28, "amo"},
-                {31, "amo"},
-                {32, "dudek-unua"},
-                {37, "dudek-unua"},
-                {42, "dudek-unua"},
-                {43, ""},
-                {44, ""}};
-    for (const auto& r : rows) QCOMPARE(lookup::wordAround(line, r.at), u(r.word));
-  }
 };
 
-QTEST_MAIN(LookupWindowTest)
-#include "lookup_window_test.moc"
+QTEST_MAIN(LookupPopupTest)
+#include "lookup_popup_test.moc"
