@@ -65,7 +65,6 @@ DictionaryTab dictionaryTab(WindowFixture& f) {
           d->portugueseCount->text(),   f.platform.errors()};
 }
 
-
 }  // namespace
 
 class LookupPopupTest : public QObject {
