@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
-#include <random>
+#include <set>
 #include <system_error>
 #include <thread>
 #include <utility>
 
 #include "private_copy.h"
 #include "sqlite_db.h"
+#include "store_causes.h"
 #include "store_schema.h"
 
 namespace progress {
@@ -23,8 +23,6 @@ namespace {
 // it keeps once copied: the log stays small however long the run.
 constexpr int kAutoCheckpointPages = 64;
 constexpr int64_t kLogSizeLimit = int64_t{256} * 1024;
-// A change kept for a lock this long is told to the learner.
-constexpr int64_t kTellLockedAfter = 10;
 // At the close, what waits for a lock gets this long; so does the opening, once, after
 // the first paint, so that two windows starting together both open the store.
 constexpr int kClosingTimeoutMs = 1000;
@@ -38,73 +36,6 @@ bool hasTables(sqlite3* db, const std::set<std::string>& wanted) {
   for (const std::string& t : wanted)
     if (!found.count(t)) return false;
   return true;
-}
-
-bool isBusy(int rc) {
-  return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
-}
-
-bool isDamage(int rc) {
-  return (rc & 0xff) == SQLITE_NOTADB || (rc & 0xff) == SQLITE_CORRUPT;
-}
-
-// Can the file be opened for `mode` ("rb", "rb+")? A file that is not there can.
-bool opens(const fs::path& file, const char* mode) {
-  std::error_code ec;
-  if (!fs::exists(file, ec)) return true;
-  FILE* f = std::fopen(file.c_str(), mode);
-  if (f) std::fclose(f);
-  return f != nullptr;
-}
-
-// Why a file could not be written, from what SQLite said and what the file system shows.
-Cause causeOf(int rc, const fs::path& file) {
-  if ((rc & 0xff) == SQLITE_FULL) return Cause::DiskFull;
-  if (isBusy(rc)) return Cause::Locked;
-  if (!opens(file, "rb")) return Cause::Unreadable;
-  if (!opens(file, "rb+")) return Cause::ReadOnlyFile;
-  const int primary = rc & 0xff;
-  if (primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN || primary == SQLITE_PERM ||
-      primary == SQLITE_IOERR)
-    return Cause::ReadOnlyFolder;
-  return Cause::Other;
-}
-
-// What stands at the store's name, when it is something SQLite must not open.
-std::optional<Cause> notAFile(const fs::path& file) {
-  std::error_code ec;
-  const fs::file_status st = fs::status(file, ec);
-  switch (st.type()) {
-    case fs::file_type::directory:
-      return Cause::IsAFolder;
-    case fs::file_type::fifo:
-    case fs::file_type::socket:
-      return Cause::IsAPipe;
-    case fs::file_type::block:
-    case fs::file_type::character:
-      return Cause::IsADevice;
-    default:
-      return std::nullopt;
-  }
-}
-
-Cause folderCause(const std::error_code& ec) {
-  if (ec == std::errc::not_a_directory || ec == std::errc::file_exists) return Cause::NotAFolder;
-  if (ec == std::errc::no_space_on_device) return Cause::DiskFull;
-  if (ec == std::errc::permission_denied || ec == std::errc::read_only_file_system ||
-      ec == std::errc::operation_not_permitted)
-    return Cause::ReadOnlyFolder;
-  return Cause::Other;
-}
-
-// One change: all of `apply` or nothing.
-int inTransaction(sqlite3* db, const std::function<int(sqlite3*)>& apply) {
-  int rc = sql::exec(db, "BEGIN IMMEDIATE");
-  if (rc != SQLITE_OK) return rc;
-  rc = apply(db);
-  if (rc == SQLITE_OK) rc = sql::exec(db, "COMMIT");
-  if (rc != SQLITE_OK) sql::exec(db, "ROLLBACK");
-  return rc;
 }
 
 }  // namespace
@@ -299,20 +230,6 @@ void ProgressStore::checkDeeply() {
   keepInMemory(false, cause_, causePath());
 }
 
-void ProgressStore::idle() {
-  if (!pending_.empty()) retryPending();
-  checkDeeply();
-  if (saving_ && committedSinceCheckpoint_ && pending_.empty()) checkpoint();
-}
-
-void ProgressStore::checkpoint() {
-  // Everything the log holds goes into the main file, and the log back to nothing; a
-  // reader in another window only makes it stop short, to be finished next time.
-  const int rc =
-      sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
-  if (rc == SQLITE_OK) committedSinceCheckpoint_ = false;
-}
-
 void ProgressStore::moveAside(Check why) {
   salvaged_ = why == Check::Damaged && db_ ? readSalvage(db_) : Salvage{};
   sqlite3_close_v2(std::exchange(db_, nullptr));
@@ -374,47 +291,6 @@ void ProgressStore::keepInMemory(bool copyFile, Cause cause, const std::string& 
   saving_ = false;
   opened_ = Opened::InMemory;
   tell(unsavedNotice(cause, path));
-}
-
-// Every change waiting, in order, in one transaction: written all together or kept.
-int ProgressStore::writePending() {
-  const int rc = inTransaction(db_, [this](sqlite3* db) {
-    for (const Change& c : pending_)
-      if (const int failed = c(db); failed != SQLITE_OK) return failed;
-    return SQLITE_OK;
-  });
-  if (rc == SQLITE_OK) {
-    pending_.clear();
-    committedSinceCheckpoint_ = saving_;
-  }
-  return rc;
-}
-
-void ProgressStore::change(Change apply) {
-  if (!db_) return;
-  if (pending_.empty()) pendingSince_ = services_.now ? services_.now() : 0;
-  pending_.push_back(std::move(apply));
-  retryPending();
-}
-
-void ProgressStore::retryPending() {
-  const int rc = writePending();
-  if (rc == SQLITE_OK) return;
-  if (saving_ && isBusy(rc)) {
-    // Another program holds the lock: the changes wait, and the window does not.
-    const int64_t now = services_.now ? services_.now() : 0;
-    if (!toldLocked_ && now - pendingSince_ >= kTellLockedAfter) {
-      toldLocked_ = true;
-      tell(lockedNotice(file_.string()));
-    }
-    return;
-  }
-  if (saving_) {
-    cause_ = causeOf(rc, file_);
-    keepInMemory(false, cause_, causePath());
-    if (writePending() == SQLITE_OK) return;
-  }
-  pending_.clear();  // what even memory refuses would block every later change
 }
 
 }  // namespace progress
