@@ -46,7 +46,7 @@ TEST(VoiceShare, TheVoicesAskTheDictionaryTheProgramShares) {
   int given = 0;
   speech::WordLanguages languages(kData + "/esppor.txt", [&] {
     ++given;
-    return shared;
+    return std::shared_ptr<const lookup::SpellingChecker>(shared);
   });
   languages.wait();
   EXPECT_EQ(given, 1);
