@@ -73,8 +73,8 @@ std::optional<Card> ReviewDeck::next(const ReviewDay& day) const {
   return firstDue(store_, day.end);
 }
 
-std::optional<Card> ReviewDeck::nextMissed(const ReviewDay& day) const {
-  if (auto due = firstDue(store_, day.end, true)) return due;
+std::optional<Card> ReviewDeck::nextMissed(const ReviewDay& /*day*/) const {
+  // Missed cards are asked ahead of their time too, so the day bounds nothing.
   return firstDue(store_, INT64_MAX, true);
 }
 
