@@ -162,6 +162,8 @@ void WordLookupHooks::lookUpAt(QWidget* view, const QPoint& pos) {
   const size_t end = begin + static_cast<size_t>(found.word.size());
   WordPlace place;
   place.insideSentence = !startsSentence(std::string_view(line).substr(0, begin));
+  // The language's head tests see the file as it is now, without looking at it each time.
+  words_.refresh();
   // Until the spelling dictionary is there, too few words are clear to tell a
   // Portuguese line from an Esperanto one; the analyser's own spelling rule stands.
   const std::shared_ptr<const SpellingChecker> portuguese = language_.portuguese();
