@@ -146,11 +146,6 @@ void ReviewView::onDueReview() {
   ask(*card);
 }
 
-bool ReviewView::anyMissed() {
-  progress::ReviewDeck* d = deck(false);
-  return d && d->missedCount() > 0;
-}
-
 bool ReviewView::askMissed() {
   // Whatever is asked next, the round open before is no longer this view's.
   asking_.reset();

@@ -35,7 +35,6 @@ class ReviewView : public QObject {
   void onDueReview();
   // "Ripetu miajn erarojn": asks the missed card due first; false when the schedule has none.
   bool askMissed();
-  bool anyMissed();
   // A round of "Nova Demando" was drawn and shown.
   void onRoundDrawn(const quiz::QuizRound& round);
   // A five-option answer; true when it answered a card this view asked.
