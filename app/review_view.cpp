@@ -71,7 +71,7 @@ ReviewView::ReviewView(platform::EventBoundary& boundary,
 ReviewView::~ReviewView() = default;
 
 progress::ReviewDay ReviewView::today() const {
-  const int64_t now = clock_ ? clock_() : QDateTime::currentSecsSinceEpoch();
+  const int64_t now = clock_();
   const QDate date = QDateTime::fromSecsSinceEpoch(now).date();
   return {now, date.startOfDay().toSecsSinceEpoch(),
           date.addDays(1).startOfDay().toSecsSinceEpoch()};

@@ -23,7 +23,7 @@ namespace app {
 class ReviewView : public QObject {
  public:
   // `store` opens the store at need and gives null when the run goes without; `clock` is
-  // the store's time.
+  // the store's time, or the system's in a run without the store.
   ReviewView(platform::EventBoundary& boundary, std::function<progress::ProgressStore*()> store,
              std::function<int64_t()> clock);
   ~ReviewView() override;
