@@ -96,12 +96,7 @@ LookupPopup* WordLookupHooks::popup() {
 void WordLookupHooks::loadSpelling() {
   // Once, off the window's thread: the window never waits for it.
   if (!spelling_) return;
-  language_.loadPortuguese([this, load = std::exchange(spelling_, {})] {
-    auto checker = load();
-    std::lock_guard lock(spellingMutex_);
-    portuguese_ = checker;
-    return checker;
-  });
+  language_.loadPortuguese(std::exchange(spelling_, {}));
 }
 
 void WordLookupHooks::attach(QPlainTextEdit* view) {
@@ -167,15 +162,12 @@ void WordLookupHooks::lookUpAt(QWidget* view, const QPoint& pos) {
   const size_t end = begin + static_cast<size_t>(found.word.size());
   WordPlace place;
   place.insideSentence = !startsSentence(std::string_view(line).substr(0, begin));
+  // The language's head tests see the file as it is now, without looking at it each time.
+  words_.refresh();
   // Until the spelling dictionary is there, too few words are clear to tell a
   // Portuguese line from an Esperanto one; the analyser's own spelling rule stands.
-  place.portuguese =
-      language_.hasPortuguese() && language_.languageAt(line, begin, end) == Language::Portuguese;
-  std::shared_ptr<const SpellingChecker> portuguese;
-  {
-    std::lock_guard lock(spellingMutex_);
-    portuguese = portuguese_;
-  }
+  const std::shared_ptr<const SpellingChecker> portuguese = language_.portuguese();
+  place.portuguese = portuguese && language_.languageAt(line, begin, end) == Language::Portuguese;
   place.portugueseSpelling = portuguese.get();
   const LookupResult result = words_.lookUp(platform::fromQt(found.word), place);
   popup()->showResult(result, found.at, edit);

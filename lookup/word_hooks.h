@@ -10,7 +10,6 @@
 #include <QPlainTextEdit>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 
 #include "lookup_popup.h"
@@ -62,9 +61,7 @@ class WordLookupHooks : public QObject {
   WordLookup& words_;
   LookupPopup::OpenHead openHead_;
   Spelling spelling_;
-  std::mutex spellingMutex_;  // the loading thread sets portuguese_
-  std::shared_ptr<const SpellingChecker> portuguese_;
-  WordLanguage language_;  // after the two above: its loading thread is joined first
+  WordLanguage language_;
   std::vector<std::pair<QWidget*, std::function<bool()>>> conditions_;
   LookupPopup* popup_ = nullptr;
 };

@@ -64,6 +64,8 @@ class WordLanguage {
   // dictionary. Once per object; the thread is joined when the object goes.
   void loadPortuguese(std::function<std::shared_ptr<const SpellingChecker>()> load);
   bool hasPortuguese() const;
+  // The Portuguese spelling dictionary as it stands now; null until it is there.
+  std::shared_ptr<const SpellingChecker> portuguese() const;
 
   // The language of the word [begin, end) in its line; Esperanto or Portuguese for a word.
   // `prose` is what a line outside the examples is written in where its words leave it
@@ -84,7 +86,6 @@ class WordLanguage {
     bool notation = false;  // an affix or ending written with its hyphens
   };
   Evidence evidence(std::string_view word, const SpellingChecker* portuguese) const;
-  std::shared_ptr<const SpellingChecker> portuguese() const;
 
   HeadTest isHead_;
   mutable std::mutex mutex_;

@@ -50,8 +50,13 @@ class WordLookup {
       : fileName_(std::move(fileName)), courseFiles_(std::move(courseFiles)) {}
 
   LookupResult lookUp(std::string_view word, WordPlace place = {});
-  // Whether the dictionary has the head (folded); reads it as a look-up does.
-  bool isHead(const std::string& foldedHead) { return current().contains(foldedHead); }
+  // Reads the dictionary again if the file changed, as a look-up does: once before a run
+  // of isHead(), which does not look at the file.
+  void refresh() { current(); }
+  // Whether the dictionary has the head (folded), as last read; read first if it never was.
+  bool isHead(const std::string& foldedHead) {
+    return (index_ ? *index_ : current()).contains(foldedHead);
+  }
 
   // How many times the file was read into the index (for the tests of the refresh).
   int readCount() const { return reads_; }
