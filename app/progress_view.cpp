@@ -216,7 +216,7 @@ void ProgressView::attachQuiz(quiz::QuizPage* page) {
   quiz_ = page;
   platform::connectHandler(page, &quiz::QuizPage::reviewAsked, boundary_, [this] { onReview(); });
   review_ = std::make_unique<ReviewView>(
-      boundary_, [this] { return store(); }, clock_);
+      boundary_, [this] { return store(); }, [this] { return now(); });
   platform::connectHandler(page, &quiz::QuizPage::roundDrawn, boundary_,
                            [this](const quiz::QuizRound& round) {
                              review_->onRoundDrawn(round);

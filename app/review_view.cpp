@@ -71,7 +71,7 @@ ReviewView::ReviewView(platform::EventBoundary& boundary,
 ReviewView::~ReviewView() = default;
 
 progress::ReviewDay ReviewView::today() const {
-  const int64_t now = clock_ ? clock_() : QDateTime::currentSecsSinceEpoch();
+  const int64_t now = clock_();
   const QDate date = QDateTime::fromSecsSinceEpoch(now).date();
   return {now, date.startOfDay().toSecsSinceEpoch(),
           date.addDays(1).startOfDay().toSecsSinceEpoch()};
@@ -144,11 +144,6 @@ void ReviewView::onDueReview() {
     return;
   }
   ask(*card);
-}
-
-bool ReviewView::anyMissed() {
-  progress::ReviewDeck* d = deck(false);
-  return d && d->missedCount() > 0;
 }
 
 bool ReviewView::askMissed() {

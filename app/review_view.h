@@ -23,7 +23,7 @@ namespace app {
 class ReviewView : public QObject {
  public:
   // `store` opens the store at need and gives null when the run goes without; `clock` is
-  // the store's time.
+  // the store's time, or the system's in a run without the store.
   ReviewView(platform::EventBoundary& boundary, std::function<progress::ProgressStore*()> store,
              std::function<int64_t()> clock);
   ~ReviewView() override;
@@ -35,7 +35,6 @@ class ReviewView : public QObject {
   void onDueReview();
   // "Ripetu miajn erarojn": asks the missed card due first; false when the schedule has none.
   bool askMissed();
-  bool anyMissed();
   // A round of "Nova Demando" was drawn and shown.
   void onRoundDrawn(const quiz::QuizRound& round);
   // A five-option answer; true when it answered a card this view asked.

@@ -204,10 +204,11 @@ void ProgressWindow::refresh() {
     const QString cells[] = {lessonCell(f.pagesRead, kPagesPerLesson),
                              lessonCell(f.drillsDone, f.drillsTotal),
                              lessonCell(f.setsOpened, kSetsPerLesson)};
+    const QString said = QString::fromStdString(lessonSentence(i + 1, f));
     for (int c = 0; c < 3; ++c) {
       auto* item = new QTableWidgetItem(cells[c]);
       item->setTextAlignment(Qt::AlignCenter);
-      item->setData(Qt::AccessibleTextRole, QString::fromStdString(lessonSentence(i + 1, f)));
+      item->setData(Qt::AccessibleTextRole, said);
       lessonTable->setItem(i, c, item);
     }
   }

@@ -55,8 +55,7 @@ class ProgressPageTest : public QObject {
     f.form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
     auto* lessons = f.form->lessons();
-    lessons->lessonSelector->setCurrentIndex(1);
-    emit lessons->lessonSelector->activated(1);  // lesson 1, page 0
+    lessons->lessonSelector->chooseItem(1);  // lesson 1, page 0
     for (int p = 1; p <= 5; ++p) lessons->pageSelector->stepUp();
     auto* ex = f.form->exercises();
     ex->setSelector->button(1)->click();  // a reading of lesson 1
@@ -116,8 +115,7 @@ class ProgressPageTest : public QObject {
     f.form->progressPage().setModuleDir(TAVOKO_PROGRESS_MODULE_DIR);
     f.form->progressPage().setDialogs(&dialogs);
     auto* lessons = f.form->lessons();
-    lessons->lessonSelector->setCurrentIndex(1);
-    emit lessons->lessonSelector->activated(1);
+    lessons->lessonSelector->chooseItem(1);
     for (int p = 1; p <= 10; ++p) lessons->pageSelector->stepUp();  // every page of lesson 1
     QVERIFY(lessons->lessonSelector->itemData(1, lessons::kLessonDoneRole).toBool());
     f.form->info->progressButton->click();

@@ -25,12 +25,6 @@ using namespace testing_support;
 
 namespace {
 
-void chooseLesson(app::MainWindow& form, int index) {
-  auto* combo = form.lessons()->lessonSelector;
-  combo->setCurrentIndex(index);
-  emit combo->activated(index);  // as the learner picks the entry
-}
-
 // The window closed and opened again on the same folders.
 void restart(WindowFixture& f) {
   f.form.reset();
@@ -66,7 +60,7 @@ class ProgressWindowTest : public QObject {
     auto* button = f.find<QPushButton>("continueButton");
     QVERIFY(!button->isEnabled());
     QVERIFY(!button->toolTip().isEmpty());
-    chooseLesson(*f.form, 3);
+    f.form->lessons()->lessonSelector->chooseItem(3);
     f.form->lessons()->pageSelector->stepUp();
     for (int i = 0; i < 3; ++i) f.form->lessons()->pageSelector->stepUp();  // page 4
     const std::vector<std::string> shown = lines(f.form->lessons());
@@ -89,7 +83,7 @@ class ProgressWindowTest : public QObject {
     QVERIFY(f.platform.shown.empty());
 
     // The information pages are no lesson: from there it comes back to the same page.
-    chooseLesson(*f.form, 0);
+    f.form->lessons()->lessonSelector->chooseItem(0);
     QCOMPARE(button->toolTip(), u("Leciono 03, paĝo 4"));
     button->click();
     QCOMPARE(f.form->state().lessons.PageKey, std::string("*0304"));
@@ -99,7 +93,7 @@ class ProgressWindowTest : public QObject {
   void marksShowWhatIsDoneWithoutChangingTheTexts() {
     WindowFixture f;
     auto* combo = f.form->lessons()->lessonSelector;
-    chooseLesson(*f.form, 1);
+    combo->chooseItem(1);
     for (int p = 1; p <= 9; ++p) f.form->lessons()->pageSelector->stepUp();
     QVERIFY(!combo->itemData(1, lessons::kLessonDoneRole).toBool());  // page 10 not yet
     // How far, in the list and to a screen reader.
@@ -143,8 +137,7 @@ class ProgressWindowTest : public QObject {
     QVERIFY(opened->toolTip().contains(u("Malfermita")));
     QVERIFY(unseen->toolTip().isEmpty());
     // The marks follow the lesson chosen, and come back after a restart.
-    ex->lessonSelector->setCurrentIndex(1);
-    emit ex->lessonSelector->activated(1);
+    ex->lessonSelector->chooseItem(1);
     QCOMPARE(mark(0), QString("opened"));  // set 1 of lesson 2 was loaded by the change
     restart(f);
     QVERIFY(f.form->lessons()->lessonSelector->itemData(1, lessons::kLessonDoneRole).toBool());

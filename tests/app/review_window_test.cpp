@@ -74,11 +74,7 @@ struct ReviewFixture {
     review = quiz->reviewControls;
   }
   progress::ProgressStore& store() { return *f.form->progress().store(); }
-  void reachLesson(int lesson) {
-    auto* combo = f.form->lessons()->lessonSelector;
-    combo->setCurrentIndex(lesson);
-    emit combo->activated(lesson);
-  }
+  void reachLesson(int lesson) { f.form->lessons()->lessonSelector->chooseItem(lesson); }
   int answerRow() const { return f.form->state().quiz.AnswerPosition - 1; }
   void answer(bool right) {
     const int row = right ? answerRow() : (answerRow() + 1) % 5;

@@ -89,8 +89,7 @@ inline void before(WindowFixture& f, Reader r) {
 inline void act(WindowFixture& f, Reader r) {
   switch (r) {
     case Reader::Lessons:
-      f.form->lessons()->lessonSelector->setCurrentIndex(1);
-      emit f.form->lessons()->lessonSelector->activated(1);  // page "*0100"
+      f.form->lessons()->lessonSelector->chooseItem(1);  // page "*0100"
       break;
     case Reader::Exercises:
       f.form->exercises()->setSelector->button(1)->click();  // set "*0102"
@@ -173,8 +172,7 @@ inline void checkRecovery(WindowFixture& f, Reader r) {
     case Reader::Lessons:
     case Reader::StartUp:
       if (r == Reader::StartUp) app::CheckDataFiles(f.platform);
-      form->lessons()->lessonSelector->setCurrentIndex(2);
-      emit form->lessons()->lessonSelector->activated(2);
+      form->lessons()->lessonSelector->chooseItem(2);
       QCOMPARE(form->lessons()->lessonTitle->text(), QString("LECIONO DU"));
       QCOMPARE(qtLines(form->lessons()->lessonView), QStringList{" Dua leciono"});
       break;

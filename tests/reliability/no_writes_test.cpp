@@ -56,8 +56,7 @@ std::map<std::string, Snapshot> snapshot(const fs::path& dir) {
 void everyTabOnce(app::MainWindow& form) {
   auto* tabs = form.tabs;
   tabs->setCurrentIndex(1);  // the first information page
-  form.lessons()->lessonSelector->setCurrentIndex(6);
-  emit form.lessons()->lessonSelector->activated(6);
+  form.lessons()->lessonSelector->chooseItem(6);
   for (int i = 0; i < 3; ++i) form.lessons()->pageSelector->stepUp();
   QVERIFY(!form.lessons()->correlativePanel->isHidden());
 

@@ -102,8 +102,7 @@ class LearnerRun {
     if (a < 4) {
       last_ = "choose lesson";
       const int i = pick(13);
-      p->lessonSelector->setCurrentIndex(i);
-      emit p->lessonSelector->activated(i);
+      p->lessonSelector->chooseItem(i);
     } else if (a < 8) {
       last_ = "step page";
       switch (pick(4)) {
@@ -137,8 +136,7 @@ class LearnerRun {
     if (a < 4) {
       last_ = "choose exercise lesson";
       const int i = pick(12);
-      p->lessonSelector->setCurrentIndex(i);
-      emit p->lessonSelector->activated(i);
+      p->lessonSelector->chooseItem(i);
     } else if (a < 6) {
       last_ = "type into exercise lesson field";
       if (p->setSelector->itemIndex() != 0) ++warnings_;  // set 1 again, with no lesson
