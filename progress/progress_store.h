@@ -118,7 +118,6 @@ class ProgressStore {
   std::vector<SetMark> setMarks() const;
   QuizTotals quizTotals() const;
   std::optional<AskedWord> askedWord(const text::WordKey& word) const;
-  bool anythingToReview() const;
   // Missed words, most missed first, then longest ago: `limit` of them from `offset` on.
   std::vector<AskedWord> reviewOrder(size_t limit, size_t offset = 0) const;
   // The same words alone, in the review draw's terms.

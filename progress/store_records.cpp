@@ -193,12 +193,6 @@ std::optional<AskedWord> ProgressStore::askedWord(const text::WordKey& word) con
   return askedFrom(q);
 }
 
-bool ProgressStore::anythingToReview() const {
-  int rc;
-  return sql::queryInteger(db_, "SELECT EXISTS (SELECT 1 FROM asked_word WHERE misses > 0)", rc) !=
-         0;
-}
-
 std::vector<AskedWord> ProgressStore::reviewOrder(size_t limit, size_t offset) const {
   std::vector<AskedWord> out;
   sql::Statement q(db_, (std::string(kAskedColumns) +

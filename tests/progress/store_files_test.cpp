@@ -9,6 +9,7 @@
 
 #include "progress/file_moves.h"
 #include "progress/store_notices.h"
+#include "progress/store_overview.h"
 #include "progress/store_schema.h"
 #include "store_dir.h"
 #include "text/course_text.h"
@@ -72,7 +73,7 @@ struct Case {
 
 void startsEmpty(ProgressStore& s) {
   EXPECT_FALSE(s.lastPage());
-  EXPECT_FALSE(s.anythingToReview());
+  EXPECT_EQ(progress::wordsToReview(s), 0);
   EXPECT_EQ(s.quizTotals().rounds, 0);
 }
 
@@ -307,7 +308,7 @@ TEST(StoreOnDisk, AStoreKeyedByLineKeepsEveryCountByWord) {
     }
   }
   EXPECT_EQ(asked, (std::set<std::string>{"kato", "ĉapelo"}));
-  EXPECT_FALSE(s.anythingToReview());
+  EXPECT_EQ(progress::wordsToReview(s), 0);
 }
 
 TEST(StoreOnDisk, TheNoticesAreSentencesTheCourseTextCanHold) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "progress/reading_place.h"
+#include "progress/store_overview.h"
 #include "progress/store_schema.h"
 #include "quiz/word_index.h"
 #include "store_dir.h"
@@ -42,7 +43,7 @@ TEST(StoreRecords, AnswersCountMissesUpAndAReviewCountsThemDown) {
   EXPECT_EQ(t.rightAnswers, 1);  // the review's answers count apart
   EXPECT_EQ(t.reviewAnswers, 4);
   EXPECT_EQ(t.reviewRight, 3);
-  EXPECT_FALSE(s.anythingToReview());
+  EXPECT_EQ(progress::wordsToReview(s), 0);
   // Two heads of one spelling are two words.
   const text::WordKey bank{"banko", "banco"}, bench{"banko", "assento"};
   s.recordAnswer(bank, false, false);
