@@ -112,8 +112,6 @@ class ProgressStore {
   void changeWith(std::function<int(sqlite3*)> apply);
 
   std::optional<LessonPage> lastPage() const;
-  // By lesson 1..12 at index 0..11: every page of the lesson seen.
-  std::vector<bool> lessonsDone() const;
   // By lesson and set, at index (lesson - 1) * 10 + set - 1.
   std::vector<SetMark> setMarks() const;
   QuizTotals quizTotals() const;

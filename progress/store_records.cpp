@@ -3,7 +3,6 @@
 
 #include "progress_store.h"
 #include "sqlite_db.h"
-#include "store_overview.h"
 #include "store_schema.h"
 
 namespace progress {
@@ -150,12 +149,6 @@ std::optional<LessonPage> ProgressStore::lastPage() const {
   const int64_t lesson = q.integer(0), page = q.integer(1);
   if (!isLessonPage(lesson, page)) return std::nullopt;
   return LessonPage{static_cast<int>(lesson), static_cast<int>(page)};
-}
-
-std::vector<bool> ProgressStore::lessonsDone() const {
-  std::vector<bool> done;
-  for (const LessonCounts& l : lessonCounts(*this)) done.push_back(l.pagesRead >= kPagesPerLesson);
-  return done;
 }
 
 std::vector<SetMark> ProgressStore::setMarks() const {

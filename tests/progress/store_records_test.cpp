@@ -107,15 +107,18 @@ TEST(StoreRecords, PagesAndSets) {
   ProgressStore s(d.services());
   EXPECT_FALSE(s.lastPage());
   for (int page = 0; page < 10; ++page) s.recordPageShown({3, page});
-  EXPECT_FALSE(s.lessonsDone()[2]);
+  EXPECT_LT(progress::lessonCounts(s)[2].pagesRead, progress::kPagesPerLesson);
   s.recordPageShown({3, 10});
   s.recordPageShown({3, 4});   // seen again
   s.recordPageShown({13, 0});  // no such lesson: ignored
   s.recordPageShown({2, 11});  // no such page: ignored
   EXPECT_EQ(s.lastPage(), (LessonPage{3, 4}));
-  const auto done = s.lessonsDone();
-  EXPECT_EQ(std::count(done.begin(), done.end(), true), 1);
-  EXPECT_TRUE(done[2]);
+  // Every page of lesson 3 seen, and of no other.
+  const auto lessons = progress::lessonCounts(s);
+  EXPECT_EQ(std::count_if(lessons.begin(), lessons.end(),
+                          [](const auto& l) { return l.pagesRead == progress::kPagesPerLesson; }),
+            1);
+  EXPECT_EQ(lessons[2].pagesRead, progress::kPagesPerLesson);
 
   s.recordSetOpened(1, 1);
   s.recordDrillDone(12, 10);
