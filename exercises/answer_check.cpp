@@ -148,7 +148,8 @@ const Word& closer(const Word& e, const Written& w) {
 }
 
 int writtenCost(const Word& e, const Written& w) {
-  return wordCost(e, closer(e, w));
+  const int typed = wordCost(e, w.typed);
+  return w.converted.key == w.typed.key ? typed : std::min(typed, wordCost(e, w.converted));
 }
 
 std::vector<LetterMark> letterMarks(const Word& e, const Word& w) {

@@ -64,8 +64,7 @@ void ExercisesPage::onDictation() {
 void ExercisesPage::nextDictation() {
   Dictation& d = *dictation_;
   d.sentence = d.sentences[d.next++ % d.sentences.size()];
-  ++d.number;
-  questionNumber->setText(QString::number(d.number));
+  questionNumber->setText(QString::number(d.next));
   questionField->setText(
       QString::fromUtf8("Diktaĵo: aŭskultu kaj skribu (F5 denove, Shift+F5 malrapide)"));
   setAnswerColor(colors::kWhite);

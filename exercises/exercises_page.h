@@ -114,9 +114,8 @@ class ExercisesPage : public QWidget {
   struct Dictation {
     int lesson = 0;
     std::vector<std::string> sentences;  // in the order they are read out
-    size_t next = 0;
-    int number = 0;
-    std::string sentence;  // the one being written
+    size_t next = 0;                     // also the number of the sentence on view
+    std::string sentence;                // the one being written
   };
   void buildDictationButton(QWidget* panel);
   void nextDictation();

@@ -75,16 +75,21 @@ def pump(seconds=0.0):
         time.sleep(0.02)
 
 
-def wait_for(condition, what, seconds=5.0):
+def until(condition, seconds=5.0):
+    """Lets the bus deliver events until `condition` holds; False once `seconds` pass."""
     end = time.monotonic() + seconds
     while time.monotonic() < end:
         pump()
         if condition():
-            check(True, what)
             return True
         time.sleep(0.05)
-    check(False, what)
     return False
+
+
+def wait_for(condition, what, seconds=5.0):
+    done = until(condition, seconds)
+    check(done, what)
+    return done
 
 
 def application():

@@ -7,35 +7,27 @@ the real pointer; each step waits for what it needs instead of a fixed time.
 """
 import subprocess
 import sys
-import time
 
 import pyatspi
 
-from accessibility_check import application, find, pump, showing
+from accessibility_check import application, find, showing, until
 
 EXPECTED = "ĉŝ"
 
 
-def wait(condition, what, seconds=10.0, must=True):
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        pump()
-        if condition():
-            return True
-        time.sleep(0.05)
-    if must:
+def wait(condition, what, seconds=10.0):
+    if not until(condition, seconds):
         sys.exit(f"clipboard check: {what} did not happen")
-    return False
 
 
-def click(node, until, what):
-    """Clicks the middle of `node` with the real pointer until `until` holds: a click that
+def click(node, done, what):
+    """Clicks the middle of `node` with the real pointer until `done` holds: a click that
     lands before the window takes input is clicked again."""
     for _ in range(5):
         x, y, w, h = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         subprocess.run(["xdotool", "mousemove", str(x + w // 2), str(y + h // 2), "click", "1"],
                        check=True)
-        if wait(until, what, seconds=2.0, must=False):
+        if until(done, seconds=2.0):
             return
     sys.exit(f"clipboard check: {what} did not happen")
 
