@@ -65,12 +65,6 @@ bool isNotation(std::string_view word) {
   return word.size() > 1 && (word.front() == '-' || word.back() == '-');
 }
 
-// Course bytes of the dashes: — and –.
-bool isDash(char c) {
-  const auto b = static_cast<unsigned char>(c);
-  return b == 0x97 || b == 0x96;
-}
-
 bool opensQuote(unsigned char b) {
   return b == 0x93 || b == 0xAB;  // “ «
 }
@@ -118,6 +112,11 @@ std::vector<size_t> segmentsOf(std::string_view line, const std::vector<WordSpan
 }
 
 }  // namespace
+
+bool isDash(char c) {
+  const auto b = static_cast<unsigned char>(c);
+  return b == 0x97 || b == 0x96;
+}
 
 size_t exampleSeparator(std::string_view line) {
   size_t start = 0;

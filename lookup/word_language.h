@@ -44,6 +44,8 @@ std::vector<WordSpan> wordSpans(std::string_view line);
 // a word or its final punctuation, "Paŭlo.|"); {npos, npos} when there is none.
 WordSpan wordSpanAt(std::string_view line, size_t pos);
 
+// Whether a course byte is a dash, — or –.
+bool isDash(char c);
 // Where the meaning of an example or vocabulary line starts: the dash between blanks
 // after the line's start (and after a dialogue's opening "— "); npos when there is none.
 size_t exampleSeparator(std::string_view line);

@@ -142,10 +142,6 @@ std::string textToHear(const QPlainTextEdit* view, const QPoint* pos) {
   return requestToHear(view, pos).course;
 }
 
-std::string textToHear(const QLineEdit* view, const QPoint* pos) {
-  return requestToHear(view, pos).course;
-}
-
 void addListening(QPlainTextEdit* view, Pronunciation& pronunciation,
                   platform::EventBoundary& boundary) {
   addTo(view, pronunciation, boundary, {});

@@ -31,7 +31,6 @@ SpeechRequest requestToHear(const QPlainTextEdit* view, const QPoint* pos = null
 SpeechRequest requestToHear(const QLineEdit* view, const QPoint* pos = nullptr);
 // Its text alone.
 std::string textToHear(const QPlainTextEdit* view, const QPoint* pos = nullptr);
-std::string textToHear(const QLineEdit* view, const QPoint* pos = nullptr);
 
 // Each of these runs its requests inside `boundary`.
 // "Aŭskultu" and "Aŭskultu malrapide" in the view's context menu, with their shortcuts on

@@ -21,7 +21,7 @@ void Pronunciation::say(const std::string& course) {
 }
 
 void Pronunciation::say(const SpeechRequest& request) {
-  if (told_) return;
+  if (soundMissing()) return;
   service_.stop();
   if (isSilent(request.course)) return;
   // Esc ends the sound wherever the focus is. The filter only looks: the key still goes
@@ -35,7 +35,7 @@ void Pronunciation::say(const SpeechRequest& request) {
 }
 
 void Pronunciation::stop() {
-  if (!told_) service_.stop();
+  if (!soundMissing()) service_.stop();
 }
 
 bool Pronunciation::eventFilter(QObject* watched, QEvent* event) {
@@ -48,8 +48,7 @@ bool Pronunciation::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Pronunciation::unavailable(Missing missing) {
-  if (told_ || missing == Missing::Nothing) return;
-  told_ = true;
+  if (soundMissing() || missing == Missing::Nothing) return;
   missing_ = missing;
   service_.stop();
   platform_.messageDialog(noSoundMessage(missing));

@@ -21,7 +21,7 @@ class Pronunciation : public QObject {
   void say(const SpeechRequest& request);
   void stop();
   // True once the learner was told that there is no sound; requests then do nothing.
-  bool soundMissing() const { return told_; }
+  bool soundMissing() const { return missing_ != Missing::Nothing; }
   // What is missing, once the learner was told; Missing::Nothing before.
   Missing missing() const { return missing_; }
 
@@ -33,7 +33,6 @@ class Pronunciation : public QObject {
 
   SpeechService& service_;
   platform::Platform& platform_;
-  bool told_ = false;
   Missing missing_ = Missing::Nothing;
   bool watchingKeys_ = false;
 };

@@ -93,18 +93,12 @@ std::string saidForm(std::string_view word) {
   return sounds + "]]";
 }
 
-// The dashes of course text, — and –.
-bool isDash(char c) {
-  const auto b = static_cast<unsigned char>(c);
-  return b == 0x97 || b == 0x96;
-}
-
 // The punctuation that closes a run of words: what follows its last word up to a blank
 // before a dash, or to the next word.
 std::string_view closing(std::string_view line, size_t from, size_t to) {
   size_t end = from;
-  while (end < to && !isDash(line[end]) &&
-         !(line[end] == ' ' && end + 1 < to && isDash(line[end + 1])))
+  while (end < to && !lookup::isDash(line[end]) &&
+         !(line[end] == ' ' && end + 1 < to && lookup::isDash(line[end + 1])))
     ++end;
   return line.substr(from, end - from);
 }

@@ -1,7 +1,5 @@
 #include "word_languages.h"
 
-#include <filesystem>
-
 #include "lookup/dictionary_index.h"
 #include "lookup/hunspell_checker.h"
 #include "text/io_error.h"
@@ -13,15 +11,11 @@ WordLanguages::WordLanguages(std::string dictionaryFile, SpellingSource spelling
   if (!spelling) spelling = [] { return lookup::loadPortugueseSpelling(); };
   loader_ = std::thread([this, file = std::move(dictionaryFile), spelling = std::move(spelling)] {
     std::shared_ptr<const lookup::DictionaryIndex> index;
-    std::error_code error;
-    if (std::filesystem::is_regular_file(file, error)) {
-      // The look-up tells the learner about a damaged dictionary; the voices only lose
-      // the help of its heads.
-      try {
-        index =
-            std::make_shared<const lookup::DictionaryIndex>(lookup::DictionaryIndex::read(file));
-      } catch (const text::IoError&) {
-      }
+    // A file that is missing, not a file or unreadable fails to open. The look-up tells the
+    // learner about a damaged dictionary; the voices only lose the help of its heads.
+    try {
+      index = std::make_shared<const lookup::DictionaryIndex>(lookup::DictionaryIndex::read(file));
+    } catch (const text::IoError&) {
     }
     lookup::HeadTest isHead;
     if (index) isHead = [index](const std::string& head) { return index->contains(head); };
