@@ -11,19 +11,12 @@
 namespace lookup {
 
 const DictionaryIndex& WordLookup::current() {
-  const std::optional<text::FileStamp> now = text::stampOf(fileName_);
-  if (index_ && now && now == stamp_) return *index_;
-  // Changed, gone or never read: read it again. The stamp is taken before the read, so a
-  // change during the read shows at the next look-up. A file that cannot be opened throws
-  // here with the message a search would give, and no old index is left behind.
-  index_.reset();
-  stamp_.reset();
-  DictionaryIndex fresh = DictionaryIndex::read(fileName_);
-  ++reads_;
-  index_ = std::move(fresh);
-  stamp_ = now;
-  names_ = readCourseNames(courseFiles_);
-  return *index_;
+  return index_.of(fileName_, [this] {
+    DictionaryIndex fresh = DictionaryIndex::read(fileName_);
+    ++reads_;
+    names_ = readCourseNames(courseFiles_);
+    return fresh;
+  });
 }
 
 namespace {

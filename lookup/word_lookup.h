@@ -55,7 +55,8 @@ class WordLookup {
   void refresh() { current(); }
   // Whether the dictionary has the head (folded), as last read; read first if it never was.
   bool isHead(const std::string& foldedHead) {
-    return (index_ ? *index_ : current()).contains(foldedHead);
+    const DictionaryIndex* index = index_.last();
+    return (index ? *index : current()).contains(foldedHead);
   }
 
   // How many times the file was read into the index (for the tests of the refresh).
@@ -68,8 +69,7 @@ class WordLookup {
 
   std::string fileName_;
   std::vector<std::string> courseFiles_;
-  std::optional<DictionaryIndex> index_;
-  std::optional<text::FileStamp> stamp_;
+  text::StampedCopy<DictionaryIndex> index_;
   std::unordered_set<std::string> names_;
   int reads_ = 0;
 };

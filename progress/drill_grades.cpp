@@ -1,7 +1,5 @@
 #include "drill_grades.h"
 
-#include <algorithm>
-
 #include "sqlite_db.h"
 #include "store_schema.h"
 
@@ -11,10 +9,6 @@ namespace {
 
 DrillGrade gradeOf(int64_t v) {
   return v >= 0 && v <= 4 ? static_cast<DrillGrade>(v) : DrillGrade::Wrong;
-}
-
-int64_t count(int64_t v) {
-  return std::clamp<int64_t>(v, 0, kCountCap);
 }
 
 // ?1 key, ?2 question, ?3 grade, ?4 now, ?5..?7 1 for the count this grade adds to, ?8 cap.
@@ -55,8 +49,8 @@ std::optional<DrillItemGrade> drillItemGrade(const ProgressStore& store, const s
                    "WHERE set_key = ?1 AND question = ?2");
   q.bind(1, setKey).bind(2, question);
   if (q.step() != SQLITE_ROW) return std::nullopt;
-  return DrillItemGrade{gradeOf(q.integer(0)), q.integer(1), count(q.integer(2)),
-                        count(q.integer(3)), count(q.integer(4))};
+  return DrillItemGrade{gradeOf(q.integer(0)), q.integer(1), clampCount(q.integer(2)),
+                        clampCount(q.integer(3)), clampCount(q.integer(4))};
 }
 
 DrillGradeCounts drillGradeCounts(const ProgressStore& store) {

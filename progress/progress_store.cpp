@@ -233,8 +233,7 @@ void ProgressStore::checkDeeply() {
 void ProgressStore::moveAside(Check why) {
   salvaged_ = why == Check::Damaged && db_ ? readSalvage(db_) : Salvage{};
   sqlite3_close_v2(std::exchange(db_, nullptr));
-  const int64_t now = services_.now ? services_.now() : 0;
-  const int64_t local = now + (services_.utcOffset ? services_.utcOffset(now) : 0);
+  const int64_t local = localNow();
   const MovedAside moved = moveStoreAside(file_, identity_, [&](int attempt) {
     return file_.parent_path() / movedAsideName(local, attempt);
   });

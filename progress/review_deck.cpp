@@ -35,10 +35,17 @@ const std::set<CardKey>& ReviewDeck::known() const {
   return *known_;
 }
 
+int64_t ReviewDeck::newAllowed(const ReviewDay& day) const {
+  return std::max<int64_t>(newCardsPerDay(store_) - newCardsSince(store_, day.start), 0);
+}
+
 std::vector<Card> ReviewDeck::newCards(const ReviewDay& day, size_t limit) const {
   std::vector<Card> out;
   if (limit == 0) return out;
-  for (const CourseWord& w : wordsReached()) {
+  // Walked in place rather than copied by wordsReached: this runs at every answer.
+  const std::vector<int> lessons = reachedLessons(store_);
+  for (const CourseWord& w : words_) {
+    if (!std::binary_search(lessons.begin(), lessons.end(), w.lesson)) continue;
     CardKey ahead{w.word, Direction::ToPortuguese};
     CardKey written{w.word, Direction::ToEsperanto};
     if (!known().count(ahead)) {
@@ -56,25 +63,21 @@ std::vector<Card> ReviewDeck::newCards(const ReviewDay& day, size_t limit) const
 ReviewCounts ReviewDeck::counts(const ReviewDay& day) const {
   ReviewCounts c;
   c.due = dueCount(store_, day.end);
-  const int64_t allowed =
-      std::max<int64_t>(newCardsPerDay(store_) - newCardsSince(store_, day.start), 0);
-  c.newToday = static_cast<int64_t>(newCards(day, static_cast<size_t>(allowed)).size());
+  c.newToday = static_cast<int64_t>(newCards(day, static_cast<size_t>(newAllowed(day))).size());
   return c;
 }
 
 std::optional<Card> ReviewDeck::next(const ReviewDay& day) const {
   if (auto due = firstDue(store_, day.now)) return due;
-  const int64_t allowed =
-      std::max<int64_t>(newCardsPerDay(store_) - newCardsSince(store_, day.start), 0);
-  if (allowed > 0) {
+  if (newAllowed(day) > 0) {
     const std::vector<Card> fresh = newCards(day, 1);
     if (!fresh.empty()) return fresh.front();
   }
   return firstDue(store_, day.end);
 }
 
-std::optional<Card> ReviewDeck::nextMissed(const ReviewDay& day) const {
-  if (auto due = firstDue(store_, day.end, true)) return due;
+std::optional<Card> ReviewDeck::nextMissed(const ReviewDay& /*day*/) const {
+  // Missed cards are asked ahead of their time too, so the day bounds nothing.
   return firstDue(store_, INT64_MAX, true);
 }
 

@@ -46,6 +46,8 @@ class ReviewDeck {
   review::Card cardOf(const std::string& word, const std::string& translation) const;
 
  private:
+  // New cards the day still takes: the daily number less those begun since its start.
+  int64_t newAllowed(const ReviewDay& day) const;
   std::vector<review::Card> newCards(const ReviewDay& day, size_t limit) const;
   const std::set<review::CardKey>& known() const;
   ProgressStore& store_;

@@ -27,7 +27,7 @@ double fromMillionths(int64_t v) {
 }
 
 int clampInt(int64_t v) {
-  return static_cast<int>(std::clamp<int64_t>(v, 0, kCountCap));
+  return static_cast<int>(clampCount(v));
 }
 
 review::CardState stateOf(int64_t v) {

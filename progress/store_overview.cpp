@@ -47,7 +47,7 @@ std::vector<WeekCounts> weekCounts(const ProgressStore& store, int weeks) {
                    "WHERE answers > 0 ORDER BY monday DESC LIMIT ?1");
   q.bind(1, std::max(weeks, 0));
   while (static_cast<int>(out.size()) < weeks && q.step() == SQLITE_ROW) {
-    const int64_t answers = std::clamp<int64_t>(q.integer(1), 0, kCountCap);
+    const int64_t answers = clampCount(q.integer(1));
     out.push_back({q.integer(0), answers, std::clamp<int64_t>(q.integer(2), 0, answers)});
   }
   std::reverse(out.begin(), out.end());

@@ -10,10 +10,6 @@ namespace progress {
 
 namespace {
 
-int64_t clampCount(int64_t n) {
-  return std::clamp<int64_t>(n, 0, kCountCap);
-}
-
 // The day number (since 1970-01-01) of the Monday that begins the week of `localSeconds`.
 int64_t mondayOf(int64_t localSeconds) {
   const int64_t day = localSeconds >= 0 ? localSeconds / 86400 : (localSeconds - 86399) / 86400;

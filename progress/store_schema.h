@@ -3,6 +3,7 @@
 // older file up to it in place.
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <set>
 #include <string>
@@ -13,6 +14,10 @@ namespace progress {
 inline constexpr int64_t kApplicationId = 0x5441564B;
 // Counts never grow beyond this, whatever a file holds.
 inline constexpr int64_t kCountCap = 1'000'000'000;
+// A count as read from a file, within 0..kCountCap.
+inline int64_t clampCount(int64_t n) {
+  return std::clamp<int64_t>(n, 0, kCountCap);
+}
 
 // The version the migrations bring a file to.
 int64_t schemaVersion();

@@ -1,7 +1,6 @@
 #include "word_index.h"
 
 #include <filesystem>
-#include <optional>
 
 #include "dictionary/dictionary_line.h"
 #include "text/course_text.h"
@@ -28,21 +27,9 @@ WordIndex WordIndex::read(const std::string& fileName) {
 }
 
 const WordIndex& WordIndex::current(const std::string& fileName) {
-  struct Cached {
-    std::filesystem::path file;
-    std::optional<text::FileStamp> stamp;
-    WordIndex index;
-  };
-  static std::optional<Cached> cached;
+  static text::StampedCopy<WordIndex> cached;
   std::error_code error;
-  const std::filesystem::path file = std::filesystem::absolute(fileName, error);
-  const std::optional<text::FileStamp> now = text::stampOf(file);
-  if (cached && now && cached->file == file && cached->stamp == now) return cached->index;
-  // Changed, gone or never read. A file that cannot be read throws as a round's read does,
-  // and leaves no old index behind.
-  cached.reset();
-  cached = Cached{file, now, read(fileName)};
-  return cached->index;
+  return cached.of(std::filesystem::absolute(fileName, error), [&] { return read(fileName); });
 }
 
 text::WordKey WordIndex::keyOf(int line) const {

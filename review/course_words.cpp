@@ -13,21 +13,19 @@ namespace {
 constexpr std::string_view kIndent = "  ";
 constexpr std::string_view kDash = " \x97 ";  // the em dash of Windows-1252
 
-// "*0110" -> 1; 0 for anything that is not the key of a lesson's vocabulary page.
-int vocabularyLesson(std::string_view key) {
-  if (key.size() < 5 || key[0] != '*' || key.substr(3, 2) != "10") return 0;
-  if (key[1] < '0' || key[1] > '1' || key[2] < '0' || key[2] > '9') return 0;
-  const int lesson = (key[1] - '0') * 10 + (key[2] - '0');
-  return lesson >= 1 && lesson <= 12 ? lesson : 0;
-}
-
-// "*0103" followed by the kind line "*L" -> 1.
-int lessonOfSetKey(std::string_view key) {
+// "*0103" (a set, followed by the kind line "*L") or "*0110" -> 1; 0 for a key of no lesson.
+int lessonOfKey(std::string_view key) {
   if (key.size() < 5 || key[0] != '*') return 0;
   for (size_t i = 1; i < 5; ++i)
     if (key[i] < '0' || key[i] > '9') return 0;
   const int lesson = (key[1] - '0') * 10 + (key[2] - '0');
   return lesson >= 1 && lesson <= 12 ? lesson : 0;
+}
+
+// "*0110" -> 1; 0 for anything that is not the key of a lesson's vocabulary page.
+int vocabularyLesson(std::string_view key) {
+  const int lesson = lessonOfKey(key);
+  return lesson && key.substr(3, 2) == "10" ? lesson : 0;
 }
 
 void add(std::vector<CourseWord>& words, const std::string& line, int lesson) {
@@ -85,7 +83,7 @@ std::vector<CourseWord> courseWords(const std::vector<std::string>& lessonLines,
       continue;
     }
     if (!reading && !line.empty() && line[0] == '*') {
-      kindLineDue = lessonOfSetKey(line);
+      kindLineDue = lessonOfKey(line);
       continue;
     }
     if (reading && lesson) add(found, line, lesson);

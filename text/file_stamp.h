@@ -25,4 +25,30 @@ inline std::optional<FileStamp> stampOf(const std::filesystem::path& file) {
       size, std::chrono::duration_cast<std::chrono::nanoseconds>(modified.time_since_epoch())};
 }
 
+// What a reader made of a file, kept while the file's stamp stays as it was when it was
+// read. The stamp is taken before the read, so a change during the read shows next time.
+template <typename T>
+class StampedCopy {
+ public:
+  // The copy of `file` as the file is now: `read` (which gives a T) runs when the file is
+  // another, changed, gone or never read. A read that throws leaves no old copy behind.
+  template <typename Read>
+  const T& of(const std::filesystem::path& file, const Read& read) {
+    const std::optional<FileStamp> now = stampOf(file);
+    if (copy_ && now && now == stamp_ && file == file_) return *copy_;
+    copy_.reset();
+    copy_.emplace(read());
+    stamp_ = now;
+    file_ = file;
+    return *copy_;
+  }
+  // The copy as last read; null when there is none.
+  const T* last() const { return copy_ ? &*copy_ : nullptr; }
+
+ private:
+  std::optional<T> copy_;
+  std::optional<FileStamp> stamp_;
+  std::filesystem::path file_;
+};
+
 }  // namespace text
