@@ -204,7 +204,7 @@ void ProgressView::showAll() {
   showContinue();
   showLessonMarks();
   showSetMarks();
-  if (review_) review_->refresh();
+  if (review_) review_->storeReplaced();
   showReview();
 }
 

@@ -135,6 +135,11 @@ void ReviewView::refresh() {
                                           : qt("Ainda nenhuma lição lida."));
 }
 
+void ReviewView::storeReplaced() {
+  deck_.reset();
+  refresh();
+}
+
 void ReviewView::onDueReview() {
   progress::ReviewDeck* d = deck(true);
   if (!d) return;

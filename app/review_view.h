@@ -31,6 +31,9 @@ class ReviewView : public QObject {
   void attach(quiz::QuizPage* page);
   // Shows the counts again: after a page was shown, an answer, or a new day.
   void refresh();
+  // The whole store changed under the view (a new start, a copy taken back): what the
+  // schedule knew of the old one is dropped before the counts are shown.
+  void storeReplaced();
 
   void onDueReview();
   // "Ripetu miajn erarojn": asks the missed card due first; false when the schedule has none.

@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "app/progress_page.h"
 #include "app/progress_view.h"
 #include "controls/combo_box.h"
 #include "controls/radio_group.h"
@@ -262,6 +263,23 @@ class ReviewWindowTest : public QObject {
     QVERIFY(r.review->verdictLine->text().startsWith("Certo"));
     QCOMPARE(progress::storedCard(r.store(), card->key)->misses, 0);
     QCOMPARE(r.dueText(), QString("Ripeto (0)"));
+  }
+
+  // A new start leaves nothing of the old schedule: the words come back as new ones.
+  void aNewStartOffersTheLessonsWordsAgain() {
+    ReviewFixture r;
+    r.reachLesson(1);
+    QCOMPARE(r.dueText(), QString("Ripeto (7)"));
+    for (size_t i = 0; i < kFirstLesson.size(); ++i) {
+      r.review->dueButton->click();
+      r.answer(true);
+    }
+    QCOMPARE(r.dueText(), QString("Ripeto (0)"));
+    r.f.form->progressPage().startOver();
+    QCOMPARE(r.dueText(), QString("Ripeto (0)"));  // no lesson reached yet
+    r.reachLesson(2);
+    r.reachLesson(1);
+    QCOMPARE(r.dueText(), QString("Ripeto (8)"));
   }
 
   void withoutTheStoreTheReviewStaysClosed() {
