@@ -147,8 +147,9 @@ void DictionaryPage::announceResults() {
   auto first = [](const controls::LineView* view) {
     return view->holdsText() ? view->document()->firstBlock().text().trimmed() : QString();
   };
-  const QString occurrences = platform::toQt(courseLiteral("Okazaĵoj de vortelemento"));
-  const QString portuguese = platform::toQt(courseLiteral("Okazaĵoj en la portugala lingvo"));
+  // The counts are named as the views they count.
+  const QString occurrences = occurrenceView->accessibleName();
+  const QString portuguese = portugueseView->accessibleName();
   occurrenceCount->setAccessibleName(occurrences + ": " + occurrenceCount->text());
   portugueseCount->setAccessibleName(portuguese + ": " + portugueseCount->text());
   if (languageGroup->itemIndex() == 1) {

@@ -92,8 +92,7 @@ std::vector<Word> wordsOf(std::string_view s) {
 
 // Optimal string alignment distance (edits and adjacent swaps) between two sequences.
 template <typename A, typename B, typename Cost>
-std::vector<std::vector<int>> alignmentTable(const std::vector<A>& a, const std::vector<B>& b,
-                                             Cost substitution) {
+std::vector<std::vector<int>> alignmentTable(const A& a, const B& b, Cost substitution) {
   std::vector<std::vector<int>> d(a.size() + 1, std::vector<int>(b.size() + 1));
   for (size_t i = 0; i <= a.size(); ++i) d[i][0] = static_cast<int>(i);
   for (size_t j = 0; j <= b.size(); ++j) d[0][j] = static_cast<int>(j);
@@ -109,9 +108,12 @@ std::vector<std::vector<int>> alignmentTable(const std::vector<A>& a, const std:
   return d;
 }
 
+int letterCost(char p, char q) {
+  return p == q ? 0 : 1;
+}
+
 int letterDistance(const std::string& a, const std::string& b) {
-  const std::vector<char> x(a.begin(), a.end()), y(b.begin(), b.end());
-  return alignmentTable(x, y, [](char p, char q) { return p == q ? 0 : 1; })[x.size()][y.size()];
+  return alignmentTable(a, b, letterCost)[a.size()][b.size()];
 }
 
 bool sameBareLetters(const std::string& a, const std::string& b) {
@@ -153,13 +155,13 @@ int writtenCost(const Word& e, const Written& w) {
 }
 
 std::vector<LetterMark> letterMarks(const Word& e, const Word& w) {
-  const std::vector<char> x(e.key.begin(), e.key.end()), y(w.key.begin(), w.key.end());
-  const auto d = alignmentTable(x, y, [](char p, char q) { return p == q ? 0 : 1; });
+  const std::string &x = e.key, &y = w.key;
+  const auto d = alignmentTable(x, y, letterCost);
   std::vector<LetterMark> marks;
   size_t i = x.size(), j = y.size();
   auto at = [](const std::string& s, size_t k) { return std::string(1, s[k]); };
   while (i > 0 || j > 0) {
-    if (i > 0 && j > 0 && d[i][j] == d[i - 1][j - 1] + (x[i - 1] == y[j - 1] ? 0 : 1)) {
+    if (i > 0 && j > 0 && d[i][j] == d[i - 1][j - 1] + letterCost(x[i - 1], y[j - 1])) {
       const bool same = x[i - 1] == y[j - 1];
       marks.push_back(
           {same ? MarkKind::Same : MarkKind::Changed, at(e.shown, i - 1), at(w.shown, j - 1)});

@@ -14,8 +14,6 @@
 
 namespace exercises {
 
-namespace colors = controls::colors;
-
 namespace {
 
 const char* const kDictationTip =
@@ -67,9 +65,7 @@ void ExercisesPage::nextDictation() {
   questionNumber->setText(QString::number(d.next));
   questionField->setText(
       QString::fromUtf8("Diktaĵo: aŭskultu kaj skribu (F5 denove, Shift+F5 malrapide)"));
-  setAnswerColor(colors::kWhite);
-  answerField->setText(platform::toQt(d.sentence));
-  drillAnswer->ask(d.sentence);
+  askHidden(d.sentence);
   drillAnswer->field->setFocus();
   sayDictation(false);
 }

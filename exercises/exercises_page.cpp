@@ -186,9 +186,13 @@ bool ExercisesPage::answerRevealed() const {
 void ExercisesPage::showQuestion() {
   questionNumber->setText(QString::number(state_.QuestionNumber));
   questionField->setText(platform::toQt(state_.item(state_.DrillPos)));
+  askHidden(state_.item(state_.DrillPos + 1));
+}
+
+void ExercisesPage::askHidden(const std::string& answer) {
   setAnswerColor(colors::kWhite);
-  answerField->setText(platform::toQt(state_.item(state_.DrillPos + 1)));
-  drillAnswer->ask(state_.item(state_.DrillPos + 1));
+  answerField->setText(platform::toQt(answer));
+  drillAnswer->ask(answer);
 }
 
 void ExercisesPage::onSetChosen() {

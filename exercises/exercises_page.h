@@ -123,6 +123,8 @@ class ExercisesPage : public QWidget {
   void endDictation();
   void tellNoSound(const std::string& why);
   void showQuestion();
+  // A new answer in the answer field, hidden until shown, and for the learner to write.
+  void askHidden(const std::string& answer);
   void setAnswerColor(const QColor& c);
 
   platform::EventBoundary& boundary_;
