@@ -81,10 +81,6 @@ std::optional<Card> ReviewDeck::nextMissed(const ReviewDay& /*day*/) const {
   return firstDue(store_, INT64_MAX, true);
 }
 
-int64_t ReviewDeck::missedCount() const {
-  return dueCount(store_, INT64_MAX, true);
-}
-
 void ReviewDeck::record(const Card& card, review::Answer answer, int64_t now) {
   recordReview(store_, card, answer, now);
   if (known_) known_->insert(card.key);

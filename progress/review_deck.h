@@ -39,7 +39,6 @@ class ReviewDeck {
   std::optional<review::Card> next(const ReviewDay& day) const;
   // The missed card due first, also ahead of its time: "Ripetu miajn erarojn".
   std::optional<review::Card> nextMissed(const ReviewDay& day) const;
-  int64_t missedCount() const;
   // Records one answer; the card is known from then on.
   void record(const review::Card& card, review::Answer answer, int64_t now);
   // The course card of a word, or a card of the dictionary word the quiz asked.

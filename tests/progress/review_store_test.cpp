@@ -97,12 +97,12 @@ TEST(ReviewDeck, DueCardsFirstThenNewWordsOfTheLessonsReachedUpToTheDay) {
   // The one missed comes back ten minutes later, the same day, and is missed.
   EXPECT_EQ(deck.counts(day).due, 1);
   EXPECT_EQ(deck.counts(day).newToday, 0);
-  EXPECT_EQ(deck.missedCount(), 1);
+  EXPECT_EQ(progress::dueCount(s, INT64_MAX, true), 1);  // missed cards, due or not
   auto c = deck.next(day);  // due later today: asked rather than nothing
   ASSERT_TRUE(c);
   EXPECT_EQ(c->key.word, "w1-0");
   deck.record(*c, Answer::Right, day.now + 600);
-  EXPECT_EQ(deck.missedCount(), 0);
+  EXPECT_EQ(progress::dueCount(s, INT64_MAX, true), 0);
   EXPECT_FALSE(deck.next(day));
 
   // Two days on, an hour later: all ten are due (the relearned one after a day); after them
