@@ -130,7 +130,7 @@ void ReviewView::refresh() {
       c.total() > 0
           ? qt("Para hoje: %1 a repetir e %2 novas.").arg(c.due).arg(c.newToday)
           : qt("Nada mais para hoje. As palavras das lições lidas voltam quando for a hora."));
-  const bool words = !d->wordsReached().empty();
+  const bool words = c.anyWordReached;
   controls->offerLessonWords(words, words ? qt("Perguntas só com as palavras das lições lidas.")
                                           : qt("Ainda nenhuma lição lida."));
 }
@@ -156,7 +156,7 @@ bool ReviewView::askMissed() {
   asking_.reset();
   drawn_.reset();
   progress::ReviewDeck* d = deck(true);
-  const auto card = d ? d->nextMissed(today()) : std::nullopt;
+  const auto card = d ? d->nextMissed() : std::nullopt;
   if (!card) return false;
   ask(*card);
   return true;

@@ -39,11 +39,11 @@ int64_t ReviewDeck::newAllowed(const ReviewDay& day) const {
   return std::max<int64_t>(newCardsPerDay(store_) - newCardsSince(store_, day.start), 0);
 }
 
-std::vector<Card> ReviewDeck::newCards(const ReviewDay& day, size_t limit) const {
+std::vector<Card> ReviewDeck::newCards(const ReviewDay& day, const std::vector<int>& lessons,
+                                       size_t limit) const {
   std::vector<Card> out;
   if (limit == 0) return out;
   // Walked in place rather than copied by wordsReached: this runs at every answer.
-  const std::vector<int> lessons = reachedLessons(store_);
   for (const CourseWord& w : words_) {
     if (!std::binary_search(lessons.begin(), lessons.end(), w.lesson)) continue;
     CardKey ahead{w.word, Direction::ToPortuguese};
@@ -63,21 +63,27 @@ std::vector<Card> ReviewDeck::newCards(const ReviewDay& day, size_t limit) const
 ReviewCounts ReviewDeck::counts(const ReviewDay& day) const {
   ReviewCounts c;
   c.due = dueCount(store_, day.end);
-  c.newToday = static_cast<int64_t>(newCards(day, static_cast<size_t>(newAllowed(day))).size());
+  // One read of the lessons reached serves both figures: this runs at every answer.
+  const std::vector<int> lessons = reachedLessons(store_);
+  c.newToday =
+      static_cast<int64_t>(newCards(day, lessons, static_cast<size_t>(newAllowed(day))).size());
+  c.anyWordReached = std::any_of(words_.begin(), words_.end(), [&](const CourseWord& w) {
+    return std::binary_search(lessons.begin(), lessons.end(), w.lesson);
+  });
   return c;
 }
 
 std::optional<Card> ReviewDeck::next(const ReviewDay& day) const {
   if (auto due = firstDue(store_, day.now)) return due;
   if (newAllowed(day) > 0) {
-    const std::vector<Card> fresh = newCards(day, 1);
+    const std::vector<Card> fresh = newCards(day, reachedLessons(store_), 1);
     if (!fresh.empty()) return fresh.front();
   }
   return firstDue(store_, day.end);
 }
 
-std::optional<Card> ReviewDeck::nextMissed(const ReviewDay& /*day*/) const {
-  // Missed cards are asked ahead of their time too, so the day bounds nothing.
+std::optional<Card> ReviewDeck::nextMissed() const {
+  // Missed cards are asked ahead of their time too, so no day bounds them.
   return firstDue(store_, INT64_MAX, true);
 }
 

@@ -25,6 +25,8 @@ struct ReviewDay {
 struct ReviewCounts {
   int64_t due = 0;       // cards due by the day's end
   int64_t newToday = 0;  // new cards the day still takes
+  // Some course word of a lesson reached: the draw from the lessons' words has words.
+  bool anyWordReached = false;
   int64_t total() const { return due + newToday; }
 };
 
@@ -38,7 +40,7 @@ class ReviewDeck {
   // The card to ask next, none when the day's review is done.
   std::optional<review::Card> next(const ReviewDay& day) const;
   // The missed card due first, also ahead of its time: "Ripetu miajn erarojn".
-  std::optional<review::Card> nextMissed(const ReviewDay& day) const;
+  std::optional<review::Card> nextMissed() const;
   // Records one answer; the card is known from then on.
   void record(const review::Card& card, review::Answer answer, int64_t now);
   // The course card of a word, or a card of the dictionary word the quiz asked.
@@ -47,7 +49,9 @@ class ReviewDeck {
  private:
   // New cards the day still takes: the daily number less those begun since its start.
   int64_t newAllowed(const ReviewDay& day) const;
-  std::vector<review::Card> newCards(const ReviewDay& day, size_t limit) const;
+  // Up to `limit` new cards of the words of `lessons` (sorted).
+  std::vector<review::Card> newCards(const ReviewDay& day, const std::vector<int>& lessons,
+                                     size_t limit) const;
   const std::set<review::CardKey>& known() const;
   ProgressStore& store_;
   std::vector<review::CourseWord> words_;

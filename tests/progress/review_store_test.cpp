@@ -81,11 +81,13 @@ TEST(ReviewDeck, DueCardsFirstThenNewWordsOfTheLessonsReachedUpToTheDay) {
   ReviewDeck deck(s, all);
   ReviewDay day = dayAt(d.clock);
   EXPECT_EQ(deck.counts(day).total(), 0);  // no lesson reached
+  EXPECT_FALSE(deck.counts(day).anyWordReached);
   EXPECT_FALSE(deck.next(day));
 
   s.recordPageShown({1, 3});
   EXPECT_EQ(deck.wordsReached().size(), 12u);
   EXPECT_EQ(deck.counts(day).newToday, 10);
+  EXPECT_TRUE(deck.counts(day).anyWordReached);
   // Ten new cards in course order, Esperanto asked; then the day takes no more.
   for (int i = 0; i < 10; ++i) {
     const auto c = deck.next(day);
