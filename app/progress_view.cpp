@@ -118,9 +118,7 @@ void ProgressView::onContinue() {
 
 void ProgressView::showLessonMarks() {
   if (!lessons_ || !store_) return;
-  std::vector<int> seen;
-  for (const auto& lesson : progress::lessonCounts(*store_)) seen.push_back(lesson.pagesRead);
-  lessons_->showLessonProgress(seen);
+  lessons_->showLessonProgress(progress::pagesRead(*store_));
 }
 
 void ProgressView::attachExercises(exercises::ExercisesPage* page) {

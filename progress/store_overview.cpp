@@ -8,18 +8,28 @@
 
 namespace progress {
 
+std::vector<int> pagesRead(const ProgressStore& store) {
+  std::vector<int> out(kLessonCount);
+  sql::Statement pages(store.connection(),
+                       "SELECT lesson, count(*) FROM page_seen WHERE page BETWEEN 0 AND ?1 "
+                       "AND lesson BETWEEN 1 AND ?2 GROUP BY lesson");
+  pages.bind(1, kPagesPerLesson - 1).bind(2, kLessonCount);
+  while (pages.step() == SQLITE_ROW) {
+    const int64_t lesson = pages.integer(0);
+    if (lesson >= 1 && lesson <= kLessonCount)
+      out[static_cast<size_t>(lesson - 1)] =
+          static_cast<int>(std::min<int64_t>(pages.integer(1), kPagesPerLesson));
+  }
+  return out;
+}
+
 std::vector<LessonCounts> lessonCounts(const ProgressStore& store) {
   std::vector<LessonCounts> out(kLessonCount);
   auto at = [&](int64_t lesson) -> LessonCounts* {
     return lesson >= 1 && lesson <= kLessonCount ? &out[static_cast<size_t>(lesson - 1)] : nullptr;
   };
-  sql::Statement pages(store.connection(),
-                       "SELECT lesson, count(*) FROM page_seen WHERE page BETWEEN 0 AND ?1 "
-                       "AND lesson BETWEEN 1 AND ?2 GROUP BY lesson");
-  pages.bind(1, kPagesPerLesson - 1).bind(2, kLessonCount);
-  while (pages.step() == SQLITE_ROW)
-    if (LessonCounts* l = at(pages.integer(0)))
-      l->pagesRead = static_cast<int>(std::min<int64_t>(pages.integer(1), kPagesPerLesson));
+  const std::vector<int> pages = pagesRead(store);
+  for (size_t i = 0; i < out.size(); ++i) out[i].pagesRead = pages[i];
   sql::Statement sets(
       store.connection(),
       "SELECT lesson, sum(opened != 0), sum(drill_done != 0) FROM exercise_set "

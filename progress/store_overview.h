@@ -16,6 +16,8 @@ struct LessonCounts {
 };
 // By lesson 1..12 at index 0..11.
 std::vector<LessonCounts> lessonCounts(const ProgressStore& store);
+// The pages read alone, by lesson as above: the lesson list's marks after every page shown.
+std::vector<int> pagesRead(const ProgressStore& store);
 
 struct Date {
   int year = 1970, month = 1, day = 1;
